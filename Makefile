@@ -1,0 +1,70 @@
+# Two commands do everything on a fresh Debian 12 machine:
+#   make run   - install what is missing, build, start the editor
+#   make test  - install what is missing, build, run every test through CTest
+PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev \
+            libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libbenchmark-dev \
+            xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core \
+            dpkg-dev desktop-file-utils libxml2-utils file
+BUILD ?= build
+BUILD_ASAN ?= build-asan
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test test-fast test-asan bench format clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" -eq 0 ]; then \
+	    echo "Installing: $$missing"; \
+	    export DEBIAN_FRONTEND=noninteractive; \
+	    apt-get update -q && apt-get install -y -q --no-install-recommends $$missing; \
+	  else \
+	    echo "Missing packages. Run as root:"; \
+	    echo "  apt-get install -y $$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found: starting the editor in a virtual X server (Xvfb :99)."; \
+	  (Xvfb :99 -screen 0 1280x1024x24 >/dev/null 2>&1 &); sleep 1; \
+	  (DISPLAY=:99 openbox >/dev/null 2>&1 &); sleep 0.5; \
+	  DISPLAY=:99 ./$(BUILD)/orved; \
+	else \
+	  ./$(BUILD)/orved; \
+	fi
+
+# Every test, then the core and window tests once more under AddressSanitizer and UBSan.
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j2
+	$(MAKE) test-asan
+
+test-fast: build
+	ctest --test-dir $(BUILD) --output-on-failure -j2
+
+test-asan: deps
+	@[ -f $(BUILD_ASAN)/build.ninja ] || cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	    -DORVED_SANITIZE=ON -DORVED_BUILD_BENCH=OFF
+	cmake --build $(BUILD_ASAN)
+	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j2 -LE 'e2e|slow'
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN)

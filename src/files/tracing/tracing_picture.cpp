@@ -1,0 +1,2 @@
+// Tracing-picture decoders.
+#include "files/tracing/tracing_picture.h"

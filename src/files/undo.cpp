@@ -1,0 +1,37 @@
+// One-step undo and the start-up clearing.
+#include "files/undo.h"
+
+namespace orved {
+
+void ToUndo(Editor& ed)
+{
+    ed.UndoX = ed.PointX;
+    ed.UndoY = ed.PointY;
+    ed.SpeedButtonUndoEnabled = true;
+}
+
+void FromUndo(Editor& ed)
+{
+    ed.PointX = ed.UndoX;
+    ed.PointY = ed.UndoY;
+    ed.SpeedButtonUndoEnabled = false;
+    ed.FullReturn(1);
+}
+
+void SpeedButtonUndoClick(Editor& ed)
+{
+    // A disabled button ignores clicks; the check keeps the same true for calls from code.
+    if (ed.SpeedButtonUndoEnabled)
+        FromUndo(ed);
+}
+
+void ClearPicture(Editor& ed)
+{
+    ed.PointX.fill(127);
+    ed.PointY.fill(127);
+    ed.FileImage.fill(127);
+    ToUndo(ed);
+    ed.FullReturn(1);
+}
+
+}  // namespace orved

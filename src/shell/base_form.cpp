@@ -1,0 +1,392 @@
+// Main window layout, window events and the display handlers.
+#include "shell/base_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+
+#include "files/undo.h"
+#include "shell/glyphs.h"
+#include "shell/widgets/color_box.h"
+#include "shell/widgets/label.h"
+#include "shell/widgets/paint_box.h"
+#include "shell/widgets/scroll_bar.h"
+#include "shell/widgets/speed_button.h"
+
+namespace orved {
+
+namespace {
+
+SpeedButton* makeButton(QWidget* parent, int x, int y, const QString& glyph, const QString& hint, bool flat)
+{
+    auto* b = new SpeedButton(parent);
+    b->setGeometry(x, y, 23, 22);
+    b->setFlat(flat);
+    if (!glyph.isEmpty())
+        b->setGlyph(loadGlyph(glyph));
+    b->setToolTip(hint);
+    return b;
+}
+
+Label* makeLabel(QWidget* parent, int x, int y, const QString& text)
+{
+    auto* l = new Label(text, parent);
+    l->move(x, y);
+    return l;
+}
+
+ScrollBar* makeScrollBar(QWidget* parent, QRect geometry, const ScrollBarState& state)
+{
+    auto* s = new ScrollBar(parent);
+    s->setGeometry(geometry);
+    s->setFromState(state);
+    s->setCursor(Qt::PointingHandCursor);
+    return s;
+}
+
+}  // namespace
+
+TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_unique<QtDialogs>())
+{
+    initResources();
+    setObjectName(QStringLiteral("BaseForm"));
+    m_ed.host = this;
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+    setWindowIcon(programIcon());
+    setGeometry(190, 108, 609, 429);
+
+    buildToolbar();
+    buildDrawingArea();
+    buildFigureGroup();
+    buildSecondHalfGroup();
+
+    TimerAvtoSave = new QTimer(this);
+    TimerAvtoSave->setInterval(10000);
+
+    connectHandlers();
+    setTabOrder();
+    ImageDraw = builtInTracingPicture().scaled(kSurfaceSize, kSurfaceSize, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation);
+    FormCreate();
+    TimerAvtoSave->start();
+}
+
+TBaseForm::~TBaseForm() = default;
+
+void TBaseForm::buildToolbar()
+{
+    SpeedButtonLoadPicture = makeButton(this, 10, 0, "loadpicture", "Вставить картинку для копирования", true);
+    SpeedButtonOpenPic = makeButton(this, 32, 0, "openpic", "Открыть файл лазерной картинки", true);
+    SpeedButtonSavePic =
+        makeButton(this, 56, 0, "savepic", "Сохранить файл лазерной картинки под другим именем", true);
+    SpeedButtonUndo = makeButton(this, 104, 8, "undo", "вернуть прежнюю картинку", true);
+    LabelPoint = makeLabel(this, 152, 8, "LabelPoint");
+    LabelPoint->setTextColor(Qt::red);
+    LabelPoint->setBold(true);
+    LabelPosX = makeLabel(this, 224, 8, "LabelPosX");
+    LabelPosY = makeLabel(this, 280, 8, "LabelPosY");
+    SpeedButtonInsertPoint = makeButton(this, 352, 0, "insert", "Вставить точку", true);
+    SpeedButtonDeletePoint = makeButton(this, 377, 0, "delete", "Удалить точку", true);
+    LabelInsdel = makeLabel(this, 408, 4, "no");
+    LabelInsdel->setTextColor(Qt::blue);
+    LabelInsdel->setBold(true, 13);
+    SpeedButtonPicVisible = makeButton(this, 472, 0, "picvisible", "On\\Off картинку", true);
+    SpeedButtonPicVisible->setGroupIndex(1);
+    SpeedButtonPicVisible->setAllowAllUp(true);
+    SpeedButtonPicVisible->setGlyphMargin(1);
+    SpeedButtonWeb = makeButton(this, 496, 0, "web", "On\\Off сетку", true);
+    SpeedButtonWeb->setGroupIndex(2);
+    SpeedButtonWeb->setAllowAllUp(true);
+    SpeedButtonWeb->setButtonDown(true);
+    CheckBoxDir = new QCheckBox(QStringLiteral("направление"), this);
+    CheckBoxDir->setGeometry(560, 3, 97, 17);
+    CheckBoxDir->setChecked(true);
+    ColorBoxShapeView = new ColorBox(this);
+    ColorBoxShapeView->setGeometry(680, 0, 41, 22);
+    SpeedButtonAbout = makeButton(this, 749, 0, "about", "О программе", true);
+}
+
+void TBaseForm::buildDrawingArea()
+{
+    PaintBoxDraw = new PaintBox(this);
+    PaintBoxDraw->setObjectName(QStringLiteral("PaintBoxDraw"));
+    PaintBoxDraw->setGeometry(8, 32, kSurfaceSize, kSurfaceSize);
+    PaintBoxDraw->setMouseTracking(true);
+    PaintBoxDraw->setSource(&m_surfaces.draw);
+    PaintBoxView = new PaintBox(this);
+    PaintBoxView->setObjectName(QStringLiteral("PaintBoxView"));
+    PaintBoxView->setGeometry(527, 32, kPreviewImageWidth, kPreviewSize);
+    PaintBoxView->setSource(&m_surfaces.view);
+}
+
+void TBaseForm::buildFigureGroup()
+{
+    GroupBoxMade = new QGroupBox(QStringLiteral("Начальная  фигура "), this);
+    GroupBoxMade->setGeometry(528, 291, 257, 165);
+    QWidget* g = GroupBoxMade;
+    const int figureGroup = 33;
+    SpeedButtonOffMade = makeButton(g, 16, 24, "offmade", "Отключить создание", false);
+    SpeedButtonCucle = makeButton(g, 40, 24, "cucle", "Создать фигуру  круг", false);
+    SpeedButtonTreug = makeButton(g, 64, 24, "treug", "Создать фигуру  многоугольник", false);
+    SpeedButtonLines = makeButton(g, 88, 24, "lines", "Создать горизонтальную линию ", false);
+    SpeedButtonLinesVert = makeButton(g, 112, 24, "linesvert", "Создать вертикальную линию ", false);
+    SpeedButtonPoints = makeButton(g, 136, 24, "points", "Все точки в центре", false);
+    SpeedButtonStars = makeButton(g, 160, 24, "stars", "Создать звезду", false);
+    for (SpeedButton* b : {SpeedButtonOffMade, SpeedButtonCucle, SpeedButtonTreug, SpeedButtonLines,
+                           SpeedButtonLinesVert, SpeedButtonPoints, SpeedButtonStars})
+        b->setGroupIndex(figureGroup);
+    SpeedButtonOffMade->setButtonDown(true);
+
+    Label13 = makeLabel(g, 9, 55, "П");
+    CheckBoxSizeTogeze = new QCheckBox(g);
+    CheckBoxSizeTogeze->setGeometry(5, 62, 17, 17);
+    CheckBoxSizeTogeze->setChecked(true);
+    CheckBoxSizeTogeze->setCursor(Qt::PointingHandCursor);
+    LabelT1 = makeLabel(g, 11, 74, "L");
+    ScrollBarGorzFigura = makeScrollBar(g, {24, 52, 137, 16}, m_ed.ScrollBarGorzFigura);
+    LabelVertFiru = makeLabel(g, 167, 55, "Размер  X  ");
+    LabelSizeX = makeLabel(g, 225, 54, "200");
+    ScrollBarVertFigura = makeScrollBar(g, {24, 72, 137, 16}, m_ed.ScrollBarVertFigura);
+    LabelGorFigu = makeLabel(g, 167, 75, "Размер Y ");
+    LabelSizeY = makeLabel(g, 225, 74, "200");
+    ScrollBarOption = makeScrollBar(g, {24, 92, 137, 16}, m_ed.ScrollBarOption);
+    ScrollBarOption->setToolTip(QStringLiteral("Опция создаваемого объекта"));
+    LabelSdvig = makeLabel(g, 168, 95, "Позиция");
+    LabelOption = makeLabel(g, 225, 95, "120");
+    ScrollBarMode = makeScrollBar(g, {24, 112, 137, 16}, m_ed.ScrollBarMode);
+    ScrollBarMode->setToolTip(QStringLiteral("Опция создаваемого объекта"));
+    LabelCorn = makeLabel(g, 169, 115, "Опция");
+    LabelMode = makeLabel(g, 228, 116, "5");
+    LabelStatus = makeLabel(g, 24, 136, "LabelStatus");
+    ScrollBarSizeIn = makeScrollBar(g, {168, 136, 66, 16}, m_ed.ScrollBarSizeIn);
+    ScrollBarSizeIn->hide();
+    LabelSizeInL = makeLabel(g, 151, 139, "Размер внутренний");
+    LabelSizeInL->hide();
+    LabelSizeIn = makeLabel(g, 233, 131, "200");
+    LabelSizeIn->hide();
+}
+
+void TBaseForm::buildSecondHalfGroup()
+{
+    // Hints are off in this group: the buttons carry their texts but show no tooltip.
+    GroupBox1 = new QGroupBox(QStringLiteral("Дописывание второй "), this);
+    GroupBox1->setGeometry(528, 463, 129, 82);
+    QWidget* g = GroupBox1;
+    LabelPen2 = makeLabel(g, 12, 16, " части точек 128-255 ");
+    SpeedButtonmirrVert = makeButton(g, 16, 32, "mirrvert", QString(), false);
+    SpeedButtonmirrVert->setGroupIndex(6);
+    SpeedButtonmirrVert->setAllowAllUp(true);
+    SpeedButtonMirrGor = makeButton(g, 40, 32, "mirrgor", QString(), false);
+    SpeedButtonMirrGor->setGroupIndex(7);
+    SpeedButtonMirrGor->setAllowAllUp(true);
+    SpeedButton128 = makeButton(g, 64, 32, QString(), QString(), false);
+    SpeedButton128->setText(QStringLiteral("128"));
+    SpeedButton128->setGroupIndex(5);
+    SpeedButton128->setAllowAllUp(true);
+    SpeedButtonNormalizacia = makeButton(g, 88, 32, "normalizacia", QString(), false);
+    ScrollBarHalf128 = makeScrollBar(g, {16, 58, 95, 16}, m_ed.ScrollBarHalf128);
+    ScrollBarHalf128->unsetCursor();
+    SpeedButtonmirrVert->setProperty("hint", QStringLiteral("зеркальное отражение  второй половины фигуры"));
+    SpeedButtonMirrGor->setProperty("hint", QStringLiteral("зеркальное отражение  второй половины фигуры"));
+    SpeedButton128->setProperty("hint", QStringLiteral("On\\Off повторения второй половины фигуры"));
+}
+
+void TBaseForm::connectHandlers()
+{
+    connect(SpeedButtonLoadPicture, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonLoadPictureClick);
+    connect(SpeedButtonOpenPic, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonOpenPicClick);
+    connect(SpeedButtonSavePic, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonSavePicClick);
+    connect(SpeedButtonUndo, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonUndoClick);
+    connect(SpeedButtonInsertPoint, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonInsertPointClick);
+    connect(SpeedButtonDeletePoint, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonDeletePointClick);
+    connect(SpeedButtonPicVisible, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonPicVisibleClick);
+    connect(SpeedButtonWeb, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonWebClick);
+    connect(CheckBoxDir, &QCheckBox::toggled, this, [this](bool on) { m_ed.CheckBoxDirChecked = on; });
+    connect(ColorBoxShapeView, &QComboBox::activated, this, &TBaseForm::ColorBoxShapeViewChange);
+    connect(SpeedButtonAbout, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonAboutClick);
+
+    connect(PaintBoxDraw, &PaintBox::mouseDown, this, &TBaseForm::PaintBoxDrawMouseDown);
+    connect(PaintBoxDraw, &PaintBox::mouseMove, this, &TBaseForm::PaintBoxDrawMouseMove);
+    connect(PaintBoxDraw, &PaintBox::mouseUp, this, &TBaseForm::PaintBoxDrawMouseUp);
+    connect(PaintBoxDraw, &PaintBox::doubleClick, this, &TBaseForm::PaintBoxDrawDblClick);
+
+    connect(SpeedButtonOffMade, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonOffMadeClick);
+    connect(SpeedButtonCucle, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonCucleClick);
+    connect(SpeedButtonTreug, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonTreugClick);
+    connect(SpeedButtonLines, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonLinesClick);
+    connect(SpeedButtonLinesVert, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonLinesVertClick);
+    connect(SpeedButtonPoints, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonPointsClick);
+    connect(SpeedButtonStars, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonStarsClick);
+    connect(CheckBoxSizeTogeze, &QCheckBox::toggled, this, [this](bool on) { m_ed.CheckBoxSizeTogezeChecked = on; });
+    connect(ScrollBarGorzFigura, &ScrollBar::positionChangedByUser, this, &TBaseForm::ScrollBarGorzFiguraChange);
+    connect(ScrollBarVertFigura, &ScrollBar::positionChangedByUser, this, &TBaseForm::ScrollBarVertFiguraChange);
+    connect(ScrollBarOption, &ScrollBar::positionChangedByUser, this, &TBaseForm::ScrollBarOptionChange);
+    connect(ScrollBarMode, &ScrollBar::positionChangedByUser, this, &TBaseForm::ScrollBarModeChange);
+    connect(ScrollBarSizeIn, &ScrollBar::positionChangedByUser, this, &TBaseForm::ScrollBarSizeInChange);
+    connect(ScrollBarHalf128, &ScrollBar::positionChangedByUser, this,
+            [this](int pos) { m_ed.ScrollBarHalf128.Position = pos; });
+
+    connect(SpeedButton128, &SpeedButton::clicked, this, &TBaseForm::SpeedButton128Click);
+    connect(SpeedButtonMirrGor, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonMirrGorClick);
+    connect(SpeedButtonmirrVert, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonmirrVertClick);
+    connect(SpeedButtonNormalizacia, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonNormalizaciaClick);
+
+    connect(TimerAvtoSave, &QTimer::timeout, this, &TBaseForm::TimerAvtoSaveTimer);
+}
+
+void TBaseForm::setTabOrder()
+{
+    // Only these controls take the keyboard focus, in this order.
+    const QList<QWidget*> order = {ScrollBarGorzFigura, ScrollBarVertFigura, CheckBoxSizeTogeze, ScrollBarOption,
+                                   ScrollBarMode,       ScrollBarHalf128,    ColorBoxShapeView,  CheckBoxDir};
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!order.contains(w))
+            w->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : order)
+        w->setFocusPolicy(Qt::StrongFocus);
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void TBaseForm::syncControls()
+{
+    const auto figureButtons = {SpeedButtonOffMade, SpeedButtonCucle,  SpeedButtonTreug, SpeedButtonLines,
+                                SpeedButtonLinesVert, SpeedButtonPoints, SpeedButtonStars};
+    int index = 0;
+    for (SpeedButton* b : figureButtons) {
+        const bool down = static_cast<int>(m_ed.FigureButtonDown) == index++;
+        if (b->isButtonDown() != down)
+            b->setButtonDown(down);
+    }
+    SpeedButton128->setButtonDown(m_ed.SpeedButton128Down);
+    SpeedButtonMirrGor->setButtonDown(m_ed.SpeedButtonMirrGorDown);
+    SpeedButtonmirrVert->setButtonDown(m_ed.SpeedButtonmirrVertDown);
+    SpeedButtonWeb->setButtonDown(m_ed.SpeedButtonWebDown);
+    SpeedButtonPicVisible->setButtonDown(m_ed.SpeedButtonPicVisibleDown);
+    SpeedButtonUndo->setEnabled(m_ed.SpeedButtonUndoEnabled);
+    {
+        const QSignalBlocker b1(CheckBoxDir);
+        const QSignalBlocker b2(CheckBoxSizeTogeze);
+        CheckBoxDir->setChecked(m_ed.CheckBoxDirChecked);
+        CheckBoxSizeTogeze->setChecked(m_ed.CheckBoxSizeTogezeChecked);
+    }
+    ScrollBarGorzFigura->showPosition(m_ed.ScrollBarGorzFigura.Position);
+    ScrollBarVertFigura->showPosition(m_ed.ScrollBarVertFigura.Position);
+    ScrollBarOption->showPosition(m_ed.ScrollBarOption.Position);
+    ScrollBarMode->showPosition(m_ed.ScrollBarMode.Position);
+    ScrollBarSizeIn->showPosition(m_ed.ScrollBarSizeIn.Position);
+    ScrollBarHalf128->showPosition(m_ed.ScrollBarHalf128.Position);
+    LabelPoint->setCaption(QString::fromStdString(m_ed.LabelPoint));
+    LabelPosX->setCaption(QString::fromStdString(m_ed.LabelPosX));
+    LabelPosY->setCaption(QString::fromStdString(m_ed.LabelPosY));
+    LabelInsdel->setCaption(QString::fromStdString(m_ed.LabelInsdel));
+    LabelStatus->setCaption(QString::fromStdString(m_ed.LabelStatus));
+    LabelSizeX->setCaption(QString::fromStdString(m_ed.LabelSizeX));
+    LabelSizeY->setCaption(QString::fromStdString(m_ed.LabelSizeY));
+    LabelOption->setCaption(QString::fromStdString(m_ed.LabelOption));
+    LabelMode->setCaption(QString::fromStdString(m_ed.LabelMode));
+    LabelSizeIn->setCaption(QString::fromStdString(m_ed.LabelSizeIn));
+    PaintBoxDraw->setSurfaceCursor(m_ed.SurfaceCursor);
+}
+
+void TBaseForm::FullReturn(int mode)
+{
+    setWindowTitle(QString::fromStdString(m_ed.caption()));
+    SceneColors colors;
+    colors.window = palette().color(QPalette::Window).rgb();
+    colors.shapeFill = ColorBoxShapeView ? ColorBoxShapeView->selectedColor().rgb() : 0;
+    if ((colors.shapeFill & 0xFFFFFF) == 0x00FF00)  // lime would hide the lime path
+        colors.shapeFill = 0;
+    const QImage* tracing = m_ed.ImageDrawVisible ? &ImageDraw : nullptr;
+    orved::FullReturn(mode, m_ed, colors, tracing, m_surfaces);
+    if (PaintBoxDraw) {
+        PaintBoxDraw->update();
+        PaintBoxView->update();
+    }
+}
+
+void TBaseForm::FormCreate()
+{
+    m_ed.TitleText = " Редактор картинок для лазера ";
+    m_ed.TitleFile = " [no FileLaser] ";
+    m_ed.TitlePicture = " [no Picture] ";
+    ClearPicture(m_ed);
+    syncControls();
+}
+
+void TBaseForm::FormShow()
+{
+    FullReturn(0);
+}
+
+void TBaseForm::FormPaint()
+{
+    FullReturn(0);
+}
+
+void TBaseForm::FormResize()
+{
+    FullReturn(1);
+}
+
+void TBaseForm::FormActivate()
+{
+    FullReturn(0);
+}
+
+void TBaseForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TBaseForm::paintEvent(QPaintEvent*)
+{
+    FormPaint();
+}
+
+void TBaseForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TBaseForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Only the first activation at start counts; the About box calls FormActivate itself.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_wasActive) {
+        m_wasActive = true;
+        FormActivate();
+    }
+}
+
+void TBaseForm::closeEvent(QCloseEvent* event)
+{
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TBaseForm::SpeedButtonWebClick()
+{
+    m_ed.SpeedButtonWebDown = SpeedButtonWeb->isButtonDown();
+    FullReturn(1);
+}
+
+void TBaseForm::ColorBoxShapeViewChange()
+{
+    FullReturn(1);
+}
+
+void TBaseForm::SpeedButtonUndoClick()
+{
+    orved::SpeedButtonUndoClick(m_ed);
+    syncControls();
+}
+
+}  // namespace orved

@@ -1,0 +1,177 @@
+// The main window: every control at its fixed place, wired to the editing logic. The
+// handlers are split by role over base_form_*.cpp; each stays a few lines long and ends by
+// showing the editor state in the controls (syncControls).
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "display/full_return.h"
+#include "model/editor_state.h"
+#include "shell/dialogs.h"
+
+class QCheckBox;
+class QGroupBox;
+
+namespace orved {
+
+class ColorBox;
+class Label;
+class PaintBox;
+class ScrollBar;
+class SpeedButton;
+class TAboutForm;
+
+class TBaseForm : public QWidget, public EditorHost {
+    Q_OBJECT
+public:
+    explicit TBaseForm(QWidget* parent = nullptr);
+    ~TBaseForm() override;
+
+    // The one editor state of the run.
+    Editor& editor() { return m_ed; }
+    const Surfaces& surfaces() const { return m_surfaces; }
+    void setDialogs(std::unique_ptr<Dialogs> dialogs) { m_dialogs = std::move(dialogs); }
+    Dialogs& dialogs() { return *m_dialogs; }
+    void setAboutForm(TAboutForm* about) { m_about = about; }
+
+    // EditorHost
+    void FullReturn(int mode) override;
+
+    // Shows the editor state in the controls (button states, labels, scroll bars, cursor).
+    void syncControls();
+
+    // Window events.
+    void FormCreate();
+    void FormShow();
+    void FormPaint();
+    void FormResize();
+    void FormActivate();
+    // Returns false when the closing is abandoned.
+    bool FormClose();
+
+    // Display.
+    void SpeedButtonWebClick();
+    void ColorBoxShapeViewChange();
+    // Undo.
+    void SpeedButtonUndoClick();
+    // Files.
+    void SpeedButtonOpenPicClick();
+    void SpeedButtonSavePicClick();
+    void TimerAvtoSaveTimer();
+    // Tracing picture and About box.
+    void SpeedButtonLoadPictureClick();
+    void SpeedButtonPicVisibleClick();
+    void SpeedButtonAboutClick();
+    // Mouse editing.
+    void PaintBoxDrawMouseDown(MouseButton button, int x, int y);
+    void PaintBoxDrawMouseMove(int x, int y);
+    void PaintBoxDrawMouseUp(MouseButton button, int x, int y);
+    void PaintBoxDrawDblClick();
+    void SpeedButtonInsertPointClick();
+    void SpeedButtonDeletePointClick();
+    // Figures and second half.
+    void SpeedButtonOffMadeClick();
+    void SpeedButtonCucleClick();
+    void SpeedButtonTreugClick();
+    void SpeedButtonLinesClick();
+    void SpeedButtonLinesVertClick();
+    void SpeedButtonPointsClick();
+    void SpeedButtonStarsClick();
+    void SpeedButton128Click();
+    void SpeedButtonMirrGorClick();
+    void SpeedButtonmirrVertClick();
+    void SpeedButtonNormalizaciaClick();
+    void ScrollBarGorzFiguraChange();
+    void ScrollBarVertFiguraChange();
+    void ScrollBarOptionChange();
+    void ScrollBarModeChange();
+    void ScrollBarSizeInChange();
+
+    // Controls, named as in the layout.
+    SpeedButton* SpeedButtonLoadPicture = nullptr;
+    SpeedButton* SpeedButtonOpenPic = nullptr;
+    SpeedButton* SpeedButtonSavePic = nullptr;
+    SpeedButton* SpeedButtonUndo = nullptr;
+    Label* LabelPoint = nullptr;
+    Label* LabelPosX = nullptr;
+    Label* LabelPosY = nullptr;
+    SpeedButton* SpeedButtonInsertPoint = nullptr;
+    SpeedButton* SpeedButtonDeletePoint = nullptr;
+    Label* LabelInsdel = nullptr;
+    SpeedButton* SpeedButtonPicVisible = nullptr;
+    SpeedButton* SpeedButtonWeb = nullptr;
+    QCheckBox* CheckBoxDir = nullptr;
+    ColorBox* ColorBoxShapeView = nullptr;
+    SpeedButton* SpeedButtonAbout = nullptr;
+
+    PaintBox* PaintBoxDraw = nullptr;
+    PaintBox* PaintBoxView = nullptr;  // the preview with its background (ShapeView)
+
+    QGroupBox* GroupBoxMade = nullptr;
+    SpeedButton* SpeedButtonOffMade = nullptr;
+    SpeedButton* SpeedButtonCucle = nullptr;
+    SpeedButton* SpeedButtonTreug = nullptr;
+    SpeedButton* SpeedButtonLines = nullptr;
+    SpeedButton* SpeedButtonLinesVert = nullptr;
+    SpeedButton* SpeedButtonPoints = nullptr;
+    SpeedButton* SpeedButtonStars = nullptr;
+    Label* Label13 = nullptr;
+    QCheckBox* CheckBoxSizeTogeze = nullptr;
+    Label* LabelT1 = nullptr;
+    ScrollBar* ScrollBarGorzFigura = nullptr;
+    Label* LabelVertFiru = nullptr;
+    Label* LabelSizeX = nullptr;
+    ScrollBar* ScrollBarVertFigura = nullptr;
+    Label* LabelGorFigu = nullptr;
+    Label* LabelSizeY = nullptr;
+    ScrollBar* ScrollBarOption = nullptr;
+    Label* LabelSdvig = nullptr;
+    Label* LabelOption = nullptr;
+    ScrollBar* ScrollBarMode = nullptr;
+    Label* LabelCorn = nullptr;
+    Label* LabelMode = nullptr;
+    Label* LabelStatus = nullptr;
+    ScrollBar* ScrollBarSizeIn = nullptr;
+    Label* LabelSizeInL = nullptr;
+    Label* LabelSizeIn = nullptr;
+
+    QGroupBox* GroupBox1 = nullptr;
+    Label* LabelPen2 = nullptr;
+    SpeedButton* SpeedButtonmirrVert = nullptr;
+    SpeedButton* SpeedButtonMirrGor = nullptr;
+    SpeedButton* SpeedButton128 = nullptr;
+    SpeedButton* SpeedButtonNormalizacia = nullptr;
+    ScrollBar* ScrollBarHalf128 = nullptr;
+
+    QTimer* TimerAvtoSave = nullptr;
+
+    // The tracing picture (ImageDraw): the built-in picture until one is loaded, kept
+    // stretched to the surface's size.
+    QImage ImageDraw;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildDrawingArea();
+    void buildFigureGroup();
+    void buildSecondHalfGroup();
+    void connectHandlers();
+    void setTabOrder();
+
+    Editor m_ed;
+    Surfaces m_surfaces;
+    std::unique_ptr<Dialogs> m_dialogs;
+    TAboutForm* m_about = nullptr;
+    bool m_wasActive = false;
+};
+
+}  // namespace orved

@@ -1,0 +1,37 @@
+// The modal dialogs and message boxes of the main window behind one interface, so that
+// widget tests can answer them; the program uses the real ones (QtDialogs).
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace orved {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The picture-file open dialog; nullopt when cancelled.
+    virtual std::optional<QString> openPicFile(QWidget* parent) = 0;
+    // The picture-file save dialog, proposing initialName; nullopt when cancelled.
+    virtual std::optional<QString> savePicFile(QWidget* parent, const QString& initialName) = 0;
+    // The tracing-picture open dialog with preview; nullopt when cancelled.
+    virtual std::optional<QString> openTracingPicture(QWidget* parent) = 0;
+    // Warning box with Yes and No; true only for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    // Error box with OK.
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+};
+
+// The real dialogs.
+class QtDialogs : public Dialogs {
+public:
+    std::optional<QString> openPicFile(QWidget* parent) override;
+    std::optional<QString> savePicFile(QWidget* parent, const QString& initialName) override;
+    std::optional<QString> openTracingPicture(QWidget* parent) override;
+    bool askYesNo(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text) override;
+};
+
+}  // namespace orved

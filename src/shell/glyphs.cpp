@@ -1,0 +1,45 @@
+// Rendering of the glyphs and the built-in picture.
+#include "shell/glyphs.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+// The resources live in a static library, so they must be registered by hand.
+static void registerOrvedResources()
+{
+    Q_INIT_RESOURCE(orved);
+}
+
+namespace orved {
+
+void initResources()
+{
+    static const bool once = (registerOrvedResources(), true);
+    (void)once;
+}
+
+QPixmap loadGlyph(const QString& name)
+{
+    QSvgRenderer renderer(QStringLiteral(":/glyphs/%1.svg").arg(name));
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    renderer.render(&p);
+    return pm;
+}
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/orved.svg"));
+}
+
+QImage builtInTracingPicture()
+{
+    QFile f(QStringLiteral(":/builtin.jpg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QImage::fromData(f.readAll(), "JPG");
+}
+
+}  // namespace orved
