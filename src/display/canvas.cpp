@@ -59,7 +59,7 @@ inline void Canvas::plotPen(int x, int y)
 
 void Canvas::lineTo(int x, int y)
 {
-    // Bresenham from the current position, without the end pixel.
+    // Bresenham from the current position; a pen of width 1 leaves out the end pixel.
     int x0 = m_x;
     int y0 = m_y;
     const int dx = std::abs(x - x0);
@@ -79,6 +79,9 @@ void Canvas::lineTo(int x, int y)
             y0 += sy;
         }
     }
+    // A wide pen has caps: it covers its end too, so even a line of no length shows a dot.
+    if (m_width > 1)
+        plotPen(x, y);
     m_x = x;
     m_y = y;
 }

@@ -104,6 +104,15 @@ struct EditorState {
     std::string SaveDialogFileName = "Pic001";
 
     std::string caption() const { return TitleText + TitleFile + TitlePicture; }
+
+    // State of the figure controls.
+
+    // State of the mouse editing.
+
+    // State of the file commands.
+
+    // State of the tracing picture.
+
 };
 
 // What the logic asks of the window it runs in.

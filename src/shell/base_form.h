@@ -152,6 +152,15 @@ public:
     // stretched to the surface's size.
     QImage ImageDraw;
 
+    // Public parts of the figures.
+
+    // Public parts of the mouse editing.
+
+    // Public parts of the files.
+
+    // Public parts of the tracing picture and About box.
+
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -166,6 +175,14 @@ private:
     void buildSecondHalfGroup();
     void connectHandlers();
     void setTabOrder();
+
+    // Figures.
+
+    // Mouse editing.
+
+    // Files.
+
+    // Tracing picture and About box.
 
     Editor m_ed;
     Surfaces m_surfaces;
