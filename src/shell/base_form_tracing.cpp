@@ -1,12 +1,43 @@
 // The tracing picture under the drawing surface, and the About box.
+#include "files/tracing/tracing_commands.h"
+#include "files/tracing/tracing_picture.h"
+#include "shell/about_form.h"
 #include "shell/base_form.h"
+#include "shell/widgets/speed_button.h"
+
+#include <QFileInfo>
 
 namespace orved {
 
-void TBaseForm::SpeedButtonLoadPictureClick() {}
+void TBaseForm::SpeedButtonLoadPictureClick()
+{
+    const std::optional<QString> name = dialogs().openTracingPicture(this);
+    if (!name)
+        return;
+    TracingLoadPrepare(m_ed);
+    syncControls();
+    const TracingPicture picture = LoadTracingPicture(*name);
+    if (!picture.ok()) {
+        dialogs().showError(this, picture.error);
+        return;
+    }
+    ImageDraw = picture.image;
+    TracingLoadShow(m_ed, QFileInfo(*name).absoluteFilePath().toStdString());
+    syncControls();
+}
 
-void TBaseForm::SpeedButtonPicVisibleClick() {}
+void TBaseForm::SpeedButtonPicVisibleClick()
+{
+    m_ed.SpeedButtonPicVisibleDown = SpeedButtonPicVisible->isButtonDown();
+    orved::SpeedButtonPicVisibleClick(m_ed);
+    syncControls();
+}
 
-void TBaseForm::SpeedButtonAboutClick() {}
+void TBaseForm::SpeedButtonAboutClick()
+{
+    if (m_about)
+        m_about->exec();
+    FormActivate();
+}
 
-}  // namespace orved
+} // namespace orved

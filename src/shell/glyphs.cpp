@@ -1,6 +1,8 @@
 // Rendering of the glyphs and the built-in picture.
 #include "shell/glyphs.h"
 
+#include "files/tracing/jpeg_decoder.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -36,10 +38,11 @@ QIcon programIcon()
 
 QImage builtInTracingPicture()
 {
+    // Decoded by the same libjpeg path as the JPEG files the user loads.
     QFile f(QStringLiteral(":/builtin.jpg"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return QImage::fromData(f.readAll(), "JPG");
+    return DecodeJpeg(f.readAll()).image;
 }
 
-}  // namespace orved
+} // namespace orved

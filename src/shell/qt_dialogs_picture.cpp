@@ -1,18 +1,84 @@
-// The tracing-picture open dialog.
-#include <QFileDialog>
-
+// The tracing-picture open dialog: Qt's own file dialog with a preview pane beside the file
+// list that shows the selected picture and its size in pixels.
+#include "files/tracing/tracing_picture.h"
 #include "shell/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace orved {
 
-std::optional<QString> QtDialogs::openTracingPicture(QWidget* parent)
+namespace {
+
+constexpr int kPreviewSide = 160;
+
+class PicturePreview : public QWidget {
+public:
+    explicit PicturePreview(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("tracingPicturePreview"));
+        m_picture = new QLabel(this);
+        m_picture->setObjectName(QStringLiteral("tracingPictureImage"));
+        m_picture->setFixedSize(kPreviewSide, kPreviewSide);
+        m_picture->setAlignment(Qt::AlignCenter);
+        m_picture->setFrameShape(QFrame::StyledPanel);
+        m_size = new QLabel(this);
+        m_size->setObjectName(QStringLiteral("tracingPictureSize"));
+        m_size->setAlignment(Qt::AlignCenter);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(m_picture);
+        layout->addWidget(m_size);
+        layout->addStretch();
+    }
+
+    void showFile(const QString& path)
+    {
+        m_picture->clear();
+        m_size->clear();
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            return;
+        const TracingPicture picture = ReadTracingPicture(path, QSize(kPreviewSide, kPreviewSide));
+        if (!picture.ok())
+            return;
+        m_picture->setPixmap(QPixmap::fromImage(
+            picture.image.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        m_size->setText(QStringLiteral("(%1 x %2)").arg(picture.pixelSize.width()).arg(picture.pixelSize.height()));
+    }
+
+private:
+    QLabel* m_picture = nullptr;
+    QLabel* m_size = nullptr;
+};
+
+QStringList tracingPictureFilters()
 {
-    const QString name = QFileDialog::getOpenFileName(
-        parent, QString(), QString(),
-        QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)"));
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return { QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)"), QStringLiteral("JPEG Image File (*.jpg)"),
+        QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
+        QStringLiteral("Enhanced Metafiles (*.emf)"), QStringLiteral("Metafiles (*.wmf)") };
 }
 
-}  // namespace orved
+} // namespace
+
+std::optional<QString> QtDialogs::openTracingPicture(QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QStringList filters = tracingPictureFilters();
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    auto* preview = new PicturePreview(&dialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace orved

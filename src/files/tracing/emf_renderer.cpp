@@ -1,0 +1,46 @@
+// EMF drawing: libemf2svg turns the records into SVG; QSvgRenderer paints it.
+#include "files/tracing/metafile_check.h"
+#include "files/tracing/metafile_renderer.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdlib>
+#include <emf2svg.h>
+
+namespace orved {
+
+TracingPicture RenderEmf(const QByteArray& data, QSize size)
+{
+    if (!IsSoundEmf(data))
+        return TracingPicture::failure(QStringLiteral("The file is not a valid enhanced metafile"));
+
+    QByteArray input = data; // the converter takes a writable buffer
+    char emptyNamespace[] = "";
+    generatorOptions options {};
+    options.nameSpace = emptyNamespace;
+    options.verbose = false;
+    options.emfplus = true;
+    options.svgDelimiter = true;
+    char* svg = nullptr;
+    size_t svgLength = 0;
+    const int converted = emf2svg(input.data(), static_cast<size_t>(input.size()), &svg, &svgLength, &options);
+    const QByteArray svgText = svg ? QByteArray(svg, static_cast<qsizetype>(svgLength)) : QByteArray();
+    std::free(svg);
+    if (converted != 1 || svgText.isEmpty())
+        return TracingPicture::failure(QStringLiteral("The enhanced metafile cannot be drawn"));
+
+    QSvgRenderer renderer(svgText);
+    if (!renderer.isValid())
+        return TracingPicture::failure(QStringLiteral("The enhanced metafile cannot be drawn"));
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return TracingPicture::failure(QStringLiteral("Not enough memory for the picture"));
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return { image, renderer.defaultSize(), QString() };
+}
+
+} // namespace orved

@@ -1,0 +1,16 @@
+// Bitmaps and icons through Qt's image readers, with their sizes checked before decoding.
+#pragma once
+
+#include "files/tracing/tracing_picture.h"
+
+namespace orved {
+
+// format is "bmp" or "ico"; the content must be of that format. Of the images in an icon
+// the largest is taken.
+TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format);
+
+// A device-independent bitmap as metafile records hold it (no file header), decoded by Qt's
+// bitmap reader after a file header is put in front; null when it is damaged or too large.
+QImage DecodeDib(const unsigned char* dib, long length);
+
+} // namespace orved
