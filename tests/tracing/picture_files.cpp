@@ -1,0 +1,239 @@
+// Writers of the test pictures.
+#include "tracing/picture_files.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+
+namespace orved::testing {
+
+namespace {
+
+void paintThree(QImage& image, QColor top, QColor left, QColor right)
+{
+    const int w = image.width();
+    const int h = image.height();
+    QPainter p(&image);
+    p.fillRect(0, 0, w, h / 2, top);
+    p.fillRect(0, h / 2, w / 2, h - h / 2, left);
+    p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, right);
+}
+
+void put16(QByteArray& out, int v)
+{
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void put32(QByteArray& out, quint32 v)
+{
+    put16(out, static_cast<int>(v & 0xFFFF));
+    put16(out, static_cast<int>(v >> 16));
+}
+
+QByteArray emfRecord(quint32 type, const QList<qint32>& params)
+{
+    QByteArray r;
+    put32(r, type);
+    put32(r, static_cast<quint32>(8 + 4 * params.size()));
+    for (qint32 p : params)
+        put32(r, static_cast<quint32>(p));
+    return r;
+}
+
+QByteArray wmfRecord(int function, const QList<int>& words)
+{
+    QByteArray r;
+    put32(r, static_cast<quint32>(3 + words.size()));
+    put16(r, function);
+    for (int w : words)
+        put16(r, w);
+    return r;
+}
+
+// COLORREF 0x00BBGGRR as two little-endian words.
+QList<int> colorRefWords(QRgb c)
+{
+    const quint32 ref = static_cast<quint32>(qRed(c)) | (qGreen(c) << 8) | (qBlue(c) << 16);
+    return { static_cast<int>(ref & 0xFFFF), static_cast<int>(ref >> 16) };
+}
+
+} // namespace
+
+QImage threeColourImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    paintThree(image, QColor(kTopColour), QColor(kLeftColour), QColor(kRightColour));
+    return image;
+}
+
+QImage threeGreyImage(QSize size)
+{
+    QImage image(size, QImage::Format_Grayscale8);
+    paintThree(image, QColor(kTopGrey, kTopGrey, kTopGrey), QColor(kLeftGrey, kLeftGrey, kLeftGrey),
+        QColor(kRightGrey, kRightGrey, kRightGrey));
+    return image;
+}
+
+QByteArray jpegBytes(const QImage& source, int quality)
+{
+    const bool grey = source.format() == QImage::Format_Grayscale8;
+    const QImage image = grey ? source : source.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(image.width());
+    cinfo.image_height = static_cast<JDIMENSION>(image.height());
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        auto* row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray out(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    return out;
+}
+
+QByteArray qtImageBytes(const QImage& image, const char* format)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.write(image);
+    return out;
+}
+
+QByteArray emfBytes()
+{
+    constexpr qint32 nullPen = static_cast<qint32>(0x80000008);
+    QByteArray body;
+    body += emfRecord(37, { nullPen }); // SELECTOBJECT NULL_PEN
+    body += emfRecord(39, { 1, 0, 0x000000FF, 0 }); // CREATEBRUSHINDIRECT red
+    body += emfRecord(37, { 1 }); // SELECTOBJECT
+    body += emfRecord(43, { 0, 0, 100, 50 }); // RECTANGLE
+    body += emfRecord(39, { 2, 0, 0x0000FF00, 0 }); // green
+    body += emfRecord(37, { 2 });
+    body += emfRecord(42, { 0, 50, 50, 100 }); // ELLIPSE
+    body += emfRecord(39, { 3, 0, 0x00FF0000, 0 }); // blue
+    body += emfRecord(37, { 3 });
+    body += emfRecord(43, { 50, 50, 100, 100 });
+    body += emfRecord(14, { 0, 16, 20 }); // EOF
+    const int records = 12;
+    QByteArray header;
+    const quint32 headerSize = 108;
+    put32(header, 1);
+    put32(header, headerSize);
+    for (qint32 v : { 0, 0, 99, 99, 0, 0, 2646, 2646 }) // bounds (pixels), frame (0.01 mm)
+        put32(header, static_cast<quint32>(v));
+    put32(header, 0x464D4520); // " EMF"
+    put32(header, 0x10000);
+    put32(header, static_cast<quint32>(headerSize + body.size()));
+    put32(header, records);
+    put16(header, 4); // handles
+    put16(header, 0);
+    for (quint32 v : { 0u, 0u, 0u, 1024u, 768u, 270u, 203u, 0u, 0u, 0u, 270000u, 203000u })
+        put32(header, v);
+    return header + body;
+}
+
+QByteArray wmfBytes(bool placeable)
+{
+    QByteArray records;
+    records += wmfRecord(0x020B, { 0, 0 }); // SETWINDOWORG
+    records += wmfRecord(0x020C, { 100, 100 }); // SETWINDOWEXT
+    records += wmfRecord(0x02FA, { 5, 0, 0, 0, 0 }); // CREATEPENINDIRECT PS_NULL -> 0
+    records += wmfRecord(0x012D, { 0 }); // SELECTOBJECT
+    records += wmfRecord(0x02FC, QList<int> { 0 } + colorRefWords(kTopColour) + QList<int> { 0 }); // brush -> 1
+    records += wmfRecord(0x012D, { 1 });
+    records += wmfRecord(0x041B, { 50, 100, 0, 0 }); // RECTANGLE bottom, right, top, left
+    records += wmfRecord(0x01F0, { 1 }); // DELETEOBJECT
+    records += wmfRecord(0x02FC, QList<int> { 0 } + colorRefWords(kLeftColour) + QList<int> { 0 }); // -> 1
+    records += wmfRecord(0x012D, { 1 });
+    records += wmfRecord(0x0418, { 100, 50, 50, 0 }); // ELLIPSE
+    records += wmfRecord(0x02FC, QList<int> { 0 } + colorRefWords(kRightColour) + QList<int> { 0 }); // -> 2
+    records += wmfRecord(0x012D, { 2 });
+    records += wmfRecord(0x041B, { 100, 100, 50, 50 });
+    records += wmfRecord(0, {}); // EOF
+    QByteArray out;
+    if (placeable) {
+        QByteArray p;
+        put32(p, 0x9AC6CDD7);
+        for (int w : { 0, 0, 0, 100, 100, 1440 })
+            put16(p, w);
+        put32(p, 0);
+        int checksum = 0;
+        for (int i = 0; i < 20; i += 2)
+            checksum ^= static_cast<quint8>(p[i]) | (static_cast<quint8>(p[i + 1]) << 8);
+        put16(p, checksum);
+        out += p;
+    }
+    QByteArray header;
+    put16(header, 1);
+    put16(header, 9);
+    put16(header, 0x0300);
+    put32(header, static_cast<quint32>((18 + records.size()) / 2));
+    put16(header, 3);
+    put32(header, 8); // largest record, in words
+    put16(header, 0);
+    return out + header + records;
+}
+
+QByteArray jpegClaiming(int width, int height)
+{
+    QByteArray data = jpegBytes(threeColourImage(QSize(16, 16)));
+    // The baseline frame header: FF C0, length, precision, height, width.
+    const qsizetype sof = data.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0)
+        return {};
+    data[sof + 5] = static_cast<char>((height >> 8) & 0xFF);
+    data[sof + 6] = static_cast<char>(height & 0xFF);
+    data[sof + 7] = static_cast<char>((width >> 8) & 0xFF);
+    data[sof + 8] = static_cast<char>(width & 0xFF);
+    return data;
+}
+
+QByteArray bmpClaiming(int width, int height)
+{
+    QByteArray out("BM");
+    put32(out, 54 + 16);
+    put32(out, 0);
+    put32(out, 54);
+    put32(out, 40);
+    put32(out, static_cast<quint32>(width));
+    put32(out, static_cast<quint32>(height));
+    put16(out, 1);
+    put16(out, 24);
+    for (int i = 0; i < 6; ++i)
+        put32(out, 0);
+    out.append(16, '\x7F');
+    return out;
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace orved::testing

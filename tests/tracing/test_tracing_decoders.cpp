@@ -1,0 +1,204 @@
+// The tracing-picture decoders on real files: stretching, the picture's own size, damaged
+// and oversized files, JPEGs cut short, and random damage that must never crash.
+#include "files/tracing/jpeg_decoder.h"
+#include "files/tracing/tracing_picture.h"
+#include "tracing/picture_files.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orved;
+using namespace orved::testing;
+
+class TestTracingDecoders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stretchesWithoutKeepingAspect_data();
+    void stretchesWithoutKeepingAspect();
+    void metafilesLeaveUndrawnPartsTransparent_data();
+    void metafilesLeaveUndrawnPartsTransparent();
+    void refusesBadFiles_data();
+    void refusesBadFiles();
+    void jpegCutShortShowsDecodedPart();
+    void largeJpegIsDecodedReduced();
+    void randomDamageNeverCrashes_data();
+    void randomDamageNeverCrashes();
+
+private:
+    QString write(const QString& name, const QByteArray& data)
+    {
+        const QString path = m_dir.filePath(name);
+        if (!writeFile(path, data))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+void TestTracingDecoders::stretchesWithoutKeepingAspect_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("pixelSize");
+    QTest::addColumn<int>("tolerance");
+    const QSize tall(100, 400);
+    QTest::newRow("jpeg colour") << "tall.jpg" << jpegBytes(threeColourImage(tall)) << tall << 40;
+    QTest::newRow("bmp") << "tall.bmp" << qtImageBytes(threeColourImage(tall), "bmp") << tall << 0;
+    QTest::newRow("ico") << "small.ico" << qtImageBytes(threeColourImage(QSize(64, 48)), "ico") << QSize(64, 48) << 0;
+    QTest::newRow("emf") << "drawing.emf" << emfBytes() << QSize(99, 99) << 0;
+}
+
+// A 100 x 400 picture fills the whole surface, distorted: the aspect ratio is not kept.
+void TestTracingDecoders::stretchesWithoutKeepingAspect()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, pixelSize);
+    QFETCH(int, tolerance);
+    const TracingPicture picture = LoadTracingPicture(write(name, data));
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    QCOMPARE(picture.image.size(), QSize(512, 512));
+    QCOMPARE(picture.pixelSize, pixelSize);
+    QVERIFY(near(picture.image.pixel(kTopPoint), kTopColour, tolerance));
+    QVERIFY(near(picture.image.pixel(kLeftPoint), kLeftColour, tolerance));
+    QVERIFY(near(picture.image.pixel(kRightPoint), kRightColour, tolerance));
+    // The corners belong to the picture too, not to a margin left by keeping the aspect.
+    QVERIFY(near(picture.image.pixel(2, 2), kTopColour, tolerance));
+    QVERIFY(near(picture.image.pixel(509, 509), kRightColour, tolerance + 10));
+}
+
+void TestTracingDecoders::metafilesLeaveUndrawnPartsTransparent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("emf") << "drawing.emf" << emfBytes();
+    QTest::newRow("wmf") << "drawing.wmf" << wmfBytes(false);
+    QTest::newRow("placeable wmf") << "placeable.wmf" << wmfBytes(true);
+}
+
+// The ellipse is filled, and what lies outside it stays transparent over the surface.
+void TestTracingDecoders::metafilesLeaveUndrawnPartsTransparent()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    const TracingPicture picture = LoadTracingPicture(write(name, data));
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    QCOMPARE(picture.image.size(), QSize(512, 512));
+    QVERIFY(near(picture.image.pixel(kTopPoint), kTopColour, 0));
+    QVERIFY(near(picture.image.pixel(kLeftPoint), kLeftColour, 0));
+    QVERIFY(near(picture.image.pixel(kRightPoint), kRightColour, 0));
+    QCOMPARE(qAlpha(picture.image.pixel(kLeftPoint)), 255);
+    QCOMPARE(qAlpha(picture.image.pixel(kOutsideEllipse)), 0);
+}
+
+void TestTracingDecoders::refusesBadFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("message");
+    const QByteArray jpeg = jpegBytes(threeColourImage(QSize(64, 64)));
+    QTest::newRow("gif") << "picture.GIF" << QByteArray("GIF89a") << "Unknown picture file extension (.GIF)";
+    QTest::newRow("no extension") << "picture" << jpeg << "Unknown picture file extension (.)";
+    QTest::newRow("text as jpeg") << "text.jpg" << QByteArray("this is not a picture") << "JPEG error";
+    QTest::newRow("empty jpeg") << "empty.jpeg" << QByteArray() << "JPEG error";
+    QTest::newRow("jpeg without image") << "head.jpg" << jpeg.left(100) << "JPEG error";
+    QTest::newRow("huge jpeg") << "huge.jpg" << jpegClaiming(65000, 65000) << "too large";
+    QTest::newRow("corrupt bmp") << "corrupt.bmp" << QByteArray("BM\x10\x00garbage", 11) << "not a valid BMP";
+    QTest::newRow("huge bmp") << "huge.bmp" << bmpClaiming(100000, 100000) << "too large";
+    QTest::newRow("corrupt ico") << "corrupt.ico" << QByteArray(40, '\x01') << "not a valid ICO";
+    QTest::newRow("corrupt emf") << "corrupt.emf" << emfBytes().left(150) << "not a valid enhanced metafile";
+    QTest::newRow("wmf as emf") << "wrong.emf" << wmfBytes(false) << "not a valid enhanced metafile";
+    QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(false).left(60) << "not a valid metafile";
+    QByteArray oversizedRecord = wmfBytes(false);
+    oversizedRecord[12] = '\xFF'; // largest record: far more than the file holds
+    oversizedRecord[13] = '\xFF';
+    oversizedRecord[14] = '\xFF';
+    QTest::newRow("wmf claiming huge records") << "records.wmf" << oversizedRecord << "not a valid metafile";
+}
+
+void TestTracingDecoders::refusesBadFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, message);
+    const TracingPicture picture = LoadTracingPicture(write(name, data));
+    QVERIFY(!picture.ok());
+    QVERIFY2(picture.error.contains(message), qPrintable(picture.error));
+}
+
+// A file cut short inside its scan data shows the rows decoded up to there; the rest is grey.
+void TestTracingDecoders::jpegCutShortShowsDecodedPart()
+{
+    QImage red(64, 512, QImage::Format_RGB32);
+    red.fill(QColor(kTopColour));
+    const QByteArray whole = jpegBytes(red);
+    const qsizetype scan = whole.indexOf(QByteArray("\xFF\xDA", 2));
+    QVERIFY(scan > 0);
+    const TracingPicture picture = DecodeJpeg(whole.left(scan + (whole.size() - scan) / 3));
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    QCOMPARE(picture.image.size(), QSize(64, 512));
+    QVERIFY(near(picture.image.pixel(32, 8), kTopColour, 40));
+    QVERIFY(!near(picture.image.pixel(32, 500), kTopColour, 60));
+
+    // Cut before any image data: nothing can be shown.
+    QVERIFY(!DecodeJpeg(whole.left(scan)).ok());
+}
+
+// Large pictures are decoded at a reduced scale that still covers the surface; the
+// picture's own size is reported.
+void TestTracingDecoders::largeJpegIsDecodedReduced()
+{
+    const TracingPicture picture = DecodeJpeg(jpegBytes(threeColourImage(QSize(2400, 1100)), 80));
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    QCOMPARE(picture.pixelSize, QSize(2400, 1100));
+    QCOMPARE(picture.image.size(), QSize(1200, 550));
+}
+
+void TestTracingDecoders::randomDamageNeverCrashes_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("jpeg") << "jpg" << jpegBytes(threeColourImage(QSize(48, 40)), 60);
+    QTest::newRow("grey jpeg") << "jpg" << jpegBytes(threeGreyImage(QSize(40, 48)), 60);
+    QTest::newRow("bmp") << "bmp" << qtImageBytes(threeColourImage(QSize(20, 12)), "bmp");
+    QTest::newRow("emf") << "emf" << emfBytes();
+    QTest::newRow("wmf") << "wmf" << wmfBytes(false);
+    QTest::newRow("placeable wmf") << "wmf" << wmfBytes(true);
+}
+
+// Bytes overwritten, bits flipped, words replaced and files cut short: each case ends in a
+// picture or in a message, never in a crash.
+void TestTracingDecoders::randomDamageNeverCrashes()
+{
+    QFETCH(QString, extension);
+    QFETCH(QByteArray, data);
+    QRandomGenerator random(0x5EED0 + static_cast<quint32>(data.size()));
+    for (int round = 0; round < 120; ++round) {
+        QByteArray damaged = data;
+        const int changes = 1 + random.bounded(6);
+        for (int i = 0; i < changes; ++i) {
+            const qsizetype at = random.bounded(static_cast<int>(damaged.size()));
+            switch (random.bounded(3)) {
+            case 0:
+                damaged[at] = static_cast<char>(random.bounded(256));
+                break;
+            case 1:
+                damaged[at] = static_cast<char>(damaged[at] ^ (1 << random.bounded(8)));
+                break;
+            default:
+                for (qsizetype k = at & ~qsizetype(3); k < qMin(damaged.size(), (at & ~qsizetype(3)) + 4); ++k)
+                    damaged[k] = static_cast<char>(random.bounded(2) ? 0xFF : random.bounded(256));
+                break;
+            }
+        }
+        if (random.bounded(4) == 0)
+            damaged.truncate(1 + random.bounded(static_cast<int>(damaged.size())));
+        const TracingPicture picture = DecodeTracingPicture(damaged, extension, QSize(64, 64));
+        QVERIFY2(picture.ok() != !picture.error.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+}
+
+QTEST_MAIN(TestTracingDecoders)
+#include "test_tracing_decoders.moc"

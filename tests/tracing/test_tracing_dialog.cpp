@@ -1,0 +1,115 @@
+// The tracing-picture dialog: its file-type list, the first entry selected, the preview of
+// the selected picture with its size, and cancelling.
+#include "shell/dialogs.h"
+#include "tracing/picture_files.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+using namespace orved;
+using namespace orved::testing;
+
+namespace {
+
+// Makes the file current in the dialog's list, as a click on it does.
+void pick(QFileDialog* d, const QString& path)
+{
+    auto* view = d->findChild<QListView*>(QStringLiteral("listView"));
+    auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+    QVERIFY(model);
+    QTRY_VERIFY(model->index(path).isValid());
+    view->setCurrentIndex(model->index(path));
+}
+
+// Runs check on the picture dialog once it is open.
+void whenDialogOpen(std::function<void(QFileDialog*)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
+        check(dialog);
+    });
+}
+
+} // namespace
+
+class TestTracingDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsThePictureFormats();
+    void previewShowsPictureAndSize();
+    void cancelGivesNothing();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestTracingDialog::listsThePictureFormats()
+{
+    QStringList filters;
+    QString selected;
+    bool ownDialog = false;
+    whenDialogOpen([&](QFileDialog* d) {
+        filters = d->nameFilters();
+        selected = d->selectedNameFilter();
+        ownDialog = d->testOption(QFileDialog::DontUseNativeDialog);
+        d->reject();
+    });
+    QtDialogs().openTracingPicture(nullptr);
+    const QStringList expected
+        = { "All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)", "JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)",
+              "Bitmaps (*.bmp)", "Icons (*.ico)", "Enhanced Metafiles (*.emf)", "Metafiles (*.wmf)" };
+    QCOMPARE(filters, expected);
+    QCOMPARE(selected, expected.first());
+    QVERIFY(ownDialog);
+}
+
+void TestTracingDialog::previewShowsPictureAndSize()
+{
+    const QString jpeg = m_dir.filePath("photo.jpg");
+    const QString wmf = m_dir.filePath("drawing.wmf");
+    QVERIFY(writeFile(jpeg, jpegBytes(threeColourImage(QSize(100, 400)))));
+    QVERIFY(writeFile(wmf, wmfBytes(true)));
+    QString jpegSize;
+    QString wmfSize;
+    bool jpegShown = false;
+    whenDialogOpen([&](QFileDialog* d) {
+        auto* size = d->findChild<QLabel*>(QStringLiteral("tracingPictureSize"));
+        auto* image = d->findChild<QLabel*>(QStringLiteral("tracingPictureImage"));
+        QVERIFY(size && image);
+        d->setDirectory(m_dir.path());
+        pick(d, jpeg);
+        QTRY_VERIFY(!size->text().isEmpty());
+        jpegSize = size->text();
+        jpegShown = !image->pixmap().isNull();
+        pick(d, wmf);
+        QTRY_VERIFY(size->text() != jpegSize);
+        wmfSize = size->text();
+        pick(d, jpeg);
+        QTRY_COMPARE(size->text(), jpegSize);
+        d->selectFile(jpeg);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    const std::optional<QString> chosen = QtDialogs().openTracingPicture(nullptr);
+    QCOMPARE(jpegSize, QStringLiteral("(100 x 400)"));
+    QVERIFY(jpegShown);
+    QCOMPARE(wmfSize, QStringLiteral("(100 x 100)"));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(jpeg).canonicalFilePath());
+}
+
+void TestTracingDialog::cancelGivesNothing()
+{
+    whenDialogOpen([](QFileDialog* d) { d->reject(); });
+    QVERIFY(!QtDialogs().openTracingPicture(nullptr).has_value());
+}
+
+QTEST_MAIN(TestTracingDialog)
+#include "test_tracing_dialog.moc"

@@ -1,0 +1,283 @@
+// The main window's tracing-picture commands: loading through the picture dialog (real
+// files), the buttons and caption they change, errors that leave the previous picture, and
+// the visibility button with the built-in picture.
+#include "common/scripted_dialogs.h"
+#include "files/tracing/tracing_picture.h"
+#include "shell/base_form.h"
+#include "shell/glyphs.h"
+#include "shell/widgets/speed_button.h"
+#include "tracing/picture_files.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orved;
+using namespace orved::testing;
+
+namespace {
+
+// Surface pixel colour without alpha.
+QRgb surfacePixel(const TBaseForm& form, QPoint p)
+{
+    return form.surfaces().draw.pixel(p) & 0xFFFFFF;
+}
+
+constexpr QRgb kGridGrey = 0x808080;
+// A pixel on a grid line (row 16), away from the frame and the path.
+const QPoint kOnGridLine { 100, 16 };
+
+} // namespace
+
+class TestTracingForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void loadShowsPictureStretched_data();
+    void loadShowsPictureStretched();
+    void cancelledDialogChangesNothing();
+    void unknownExtensionAfterButtonsWentUp();
+    void badFileKeepsPreviousPicture_data();
+    void badFileKeepsPreviousPicture();
+    void visibilityButtonShowsBuiltInPicture();
+    void gridStaysHiddenUnderOpaquePicture();
+
+private:
+    // A circle with the second half mirrored, the grid shown: the state loading changes.
+    void selectCircleWithMirroredHalf();
+    void loadThroughDialog(const QString& path);
+    QString write(const QString& name, const QByteArray& data);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TBaseForm> m_form;
+    ScriptedDialogs* m_dialogs = nullptr;
+};
+
+void TestTracingForm::init()
+{
+    m_form = std::make_unique<TBaseForm>();
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    m_dialogs = dialogs.get();
+    m_form->setDialogs(std::move(dialogs));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestTracingForm::cleanup()
+{
+    m_form.reset();
+}
+
+QString TestTracingForm::write(const QString& name, const QByteArray& data)
+{
+    const QString path = m_dir.filePath(name);
+    if (!writeFile(path, data))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestTracingForm::selectCircleWithMirroredHalf()
+{
+    Editor& ed = m_form->editor();
+    ed.FigureButtonDown = FigureButton::Cucle;
+    ed.FigureType = 1;
+    ed.SpeedButton128Down = true;
+    ed.SpeedButtonMirrGorDown = true;
+    ed.SpeedButtonmirrVertDown = true;
+    m_form->syncControls();
+}
+
+void TestTracingForm::loadThroughDialog(const QString& path)
+{
+    m_dialogs->tracingAnswers.push_back(path);
+    QTest::mouseClick(m_form->SpeedButtonLoadPicture, Qt::LeftButton);
+}
+
+void TestTracingForm::loadShowsPictureStretched_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("grey");
+    QTest::addColumn<int>("tolerance");
+    const QSize tall(100, 400);
+    QTest::newRow("jpeg colour") << "colour.jpg" << jpegBytes(threeColourImage(tall)) << false << 40;
+    QTest::newRow("jpeg grey") << "grey.jpeg" << jpegBytes(threeGreyImage(tall)) << true << 12;
+    QTest::newRow("JPG in capitals") << "CAPITALS.JPG" << jpegBytes(threeColourImage(tall)) << false << 40;
+    QTest::newRow("bmp") << "tall.bmp" << qtImageBytes(threeColourImage(tall), "bmp") << false << 0;
+    QTest::newRow("ico") << "icon.ico" << qtImageBytes(threeColourImage(QSize(48, 48)), "ico") << false << 0;
+    QTest::newRow("emf") << "drawing.emf" << emfBytes() << false << 0;
+    QTest::newRow("wmf") << "drawing.wmf" << wmfBytes(false) << false << 0;
+}
+
+void TestTracingForm::loadShowsPictureStretched()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, grey);
+    QFETCH(int, tolerance);
+    const QString path = write(name, data);
+    selectCircleWithMirroredHalf();
+    Editor& ed = m_form->editor();
+    ed.PointX[3] = 40; // an edit that no snapshot has taken
+    const Points undoX = ed.UndoX;
+    const Points pointX = ed.PointX;
+
+    loadThroughDialog(path);
+
+    QCOMPARE(m_dialogs->tracingShown, 1);
+    QVERIFY2(m_dialogs->errors.isEmpty(), qPrintable(m_dialogs->errors.join('\n')));
+    // The buttons went up or down without running their click handlers.
+    QVERIFY(!ed.SpeedButton128Down && !m_form->SpeedButton128->isButtonDown());
+    QVERIFY(!ed.SpeedButtonMirrGorDown && !m_form->SpeedButtonMirrGor->isButtonDown());
+    QVERIFY(!ed.SpeedButtonmirrVertDown && !m_form->SpeedButtonmirrVert->isButtonDown());
+    QCOMPARE(ed.FigureType, 0);
+    QCOMPARE(ed.FigureButtonDown, FigureButton::OffMade);
+    QVERIFY(m_form->SpeedButtonOffMade->isButtonDown() && !m_form->SpeedButtonCucle->isButtonDown());
+    QVERIFY(ed.SpeedButtonPicVisibleDown && m_form->SpeedButtonPicVisible->isButtonDown());
+    QVERIFY(!ed.SpeedButtonWebDown && !m_form->SpeedButtonWeb->isButtonDown());
+    QVERIFY(ed.ImageDrawVisible);
+    // No snapshot and no change to the points.
+    QCOMPARE(ed.UndoX, undoX);
+    QCOMPARE(ed.PointX, pointX);
+
+    const QString caption = QStringLiteral(" [") + path + QStringLiteral("] ");
+    QCOMPARE(QString::fromStdString(ed.TitlePicture), caption);
+    QVERIFY(m_form->windowTitle().endsWith(caption));
+    QCOMPARE(m_form->ImageDraw.size(), QSize(512, 512));
+
+    // The surface shows the picture stretched over its whole size, the grid gone.
+    const QRgb top = grey ? qRgb(kTopGrey, kTopGrey, kTopGrey) : kTopColour;
+    const QRgb left = grey ? qRgb(kLeftGrey, kLeftGrey, kLeftGrey) : kLeftColour;
+    const QRgb right = grey ? qRgb(kRightGrey, kRightGrey, kRightGrey) : kRightColour;
+    QVERIFY(near(surfacePixel(*m_form, kTopPoint), top, tolerance));
+    QVERIFY(near(surfacePixel(*m_form, kLeftPoint), left, tolerance));
+    QVERIFY(near(surfacePixel(*m_form, kRightPoint), right, tolerance));
+    QVERIFY(near(surfacePixel(*m_form, kOnGridLine), top, tolerance));
+}
+
+void TestTracingForm::cancelledDialogChangesNothing()
+{
+    selectCircleWithMirroredHalf();
+    m_form->FullReturn(1);
+    const EditorState before = m_form->editor();
+    const QImage surface = m_form->surfaces().draw;
+    const QImage picture = m_form->ImageDraw;
+    const QString title = m_form->windowTitle();
+
+    QTest::mouseClick(m_form->SpeedButtonLoadPicture, Qt::LeftButton); // no answer: cancelled
+
+    const Editor& ed = m_form->editor();
+    QCOMPARE(m_dialogs->tracingShown, 1);
+    QVERIFY(m_dialogs->errors.isEmpty());
+    QCOMPARE(ed.SpeedButton128Down, before.SpeedButton128Down);
+    QCOMPARE(ed.SpeedButtonMirrGorDown, before.SpeedButtonMirrGorDown);
+    QCOMPARE(ed.FigureType, before.FigureType);
+    QCOMPARE(ed.FigureButtonDown, before.FigureButtonDown);
+    QCOMPARE(ed.SpeedButtonWebDown, before.SpeedButtonWebDown);
+    QCOMPARE(ed.ImageDrawVisible, before.ImageDrawVisible);
+    QCOMPARE(ed.TitlePicture, before.TitlePicture);
+    QCOMPARE(ed.PointX, before.PointX);
+    QVERIFY(m_form->SpeedButtonCucle->isButtonDown());
+    QCOMPARE(m_form->windowTitle(), title);
+    QCOMPARE(m_form->ImageDraw, picture);
+    QCOMPARE(m_form->surfaces().draw, surface);
+}
+
+// The extension is checked when the file is loaded, after the second-half and mirror
+// buttons went up and generation was switched off.
+void TestTracingForm::unknownExtensionAfterButtonsWentUp()
+{
+    selectCircleWithMirroredHalf();
+    const QImage picture = m_form->ImageDraw;
+    loadThroughDialog(write("animation.GIF", QByteArray("GIF89a")));
+
+    QCOMPARE(m_dialogs->errors, QStringList { "Unknown picture file extension (.GIF)" });
+    const Editor& ed = m_form->editor();
+    QVERIFY(!ed.SpeedButton128Down && !m_form->SpeedButton128->isButtonDown());
+    QVERIFY(!ed.SpeedButtonMirrGorDown && !ed.SpeedButtonmirrVertDown);
+    QVERIFY(!m_form->SpeedButtonMirrGor->isButtonDown() && !m_form->SpeedButtonmirrVert->isButtonDown());
+    QCOMPARE(ed.FigureType, 0);
+    QVERIFY(m_form->SpeedButtonOffMade->isButtonDown());
+    // The picture, its visibility, the grid and the caption are as before.
+    QCOMPARE(m_form->ImageDraw, picture);
+    QVERIFY(!ed.ImageDrawVisible && !m_form->SpeedButtonPicVisible->isButtonDown());
+    QVERIFY(ed.SpeedButtonWebDown && m_form->SpeedButtonWeb->isButtonDown());
+    QCOMPARE(ed.TitlePicture, std::string(" [no Picture] "));
+}
+
+void TestTracingForm::badFileKeepsPreviousPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("text as jpeg") << "text.jpg" << QByteArray("plain text, not a picture");
+    QTest::newRow("empty file") << "empty.jpg" << QByteArray();
+    QTest::newRow("corrupt bmp") << "corrupt.bmp" << QByteArray("BM\x20\x00\x00\x00broken", 12);
+    QTest::newRow("corrupt emf") << "corrupt.emf" << emfBytes().left(120);
+    QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(true).left(70);
+    QTest::newRow("huge jpeg") << "huge.jpg" << jpegClaiming(65000, 65000);
+    QTest::newRow("huge bmp") << "huge.bmp" << bmpClaiming(100000, 100000);
+}
+
+void TestTracingForm::badFileKeepsPreviousPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    const QString good = write("good.bmp", qtImageBytes(threeColourImage(QSize(40, 40)), "bmp"));
+    loadThroughDialog(good);
+    QVERIFY(m_dialogs->errors.isEmpty());
+    const QImage picture = m_form->ImageDraw;
+    const std::string caption = m_form->editor().TitlePicture;
+    m_form->editor().SpeedButton128Down = true;
+    m_form->syncControls();
+
+    loadThroughDialog(write(name, data));
+
+    QCOMPARE(m_dialogs->errors.size(), 1);
+    QVERIFY(!m_dialogs->errors.first().isEmpty());
+    const Editor& ed = m_form->editor();
+    QVERIFY(!ed.SpeedButton128Down);
+    QCOMPARE(m_form->ImageDraw, picture);
+    QCOMPARE(ed.TitlePicture, caption);
+    QVERIFY(ed.ImageDrawVisible && ed.SpeedButtonPicVisibleDown && !ed.SpeedButtonWebDown);
+    QVERIFY(near(surfacePixel(*m_form, kTopPoint), kTopColour, 0));
+}
+
+// Right after start the visibility button shows the built-in picture over the whole
+// surface; a second click hides it and the grid shows again.
+void TestTracingForm::visibilityButtonShowsBuiltInPicture()
+{
+    const QImage builtIn = builtInTracingPicture();
+    QCOMPARE(builtIn.size(), QSize(122, 78));
+    QVERIFY(!builtIn.isGrayscale());
+    QVERIFY(near(surfacePixel(*m_form, kOnGridLine), kGridGrey, 0));
+
+    QTest::mouseClick(m_form->SpeedButtonPicVisible, Qt::LeftButton);
+    const Editor& ed = m_form->editor();
+    QVERIFY(ed.SpeedButtonPicVisibleDown && ed.ImageDrawVisible);
+    const QImage stretched = builtIn.scaled(512, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (QPoint p : { kOnGridLine, kTopPoint, kLeftPoint, kRightPoint, QPoint(20, 500), QPoint(500, 20) })
+        QVERIFY2(near(surfacePixel(*m_form, p), stretched.pixel(p), 2), qPrintable(QString::number(p.x())));
+    QCOMPARE(ed.TitlePicture, std::string(" [no Picture] "));
+
+    QTest::mouseClick(m_form->SpeedButtonPicVisible, Qt::LeftButton);
+    QVERIFY(!ed.SpeedButtonPicVisibleDown && !ed.ImageDrawVisible);
+    QVERIFY(near(surfacePixel(*m_form, kOnGridLine), kGridGrey, 0));
+}
+
+void TestTracingForm::gridStaysHiddenUnderOpaquePicture()
+{
+    loadThroughDialog(write("opaque.bmp", qtImageBytes(threeColourImage(QSize(64, 64)), "bmp")));
+    QVERIFY(!m_form->editor().SpeedButtonWebDown);
+
+    QTest::mouseClick(m_form->SpeedButtonWeb, Qt::LeftButton);
+
+    QVERIFY(m_form->editor().SpeedButtonWebDown);
+    QVERIFY(near(surfacePixel(*m_form, kOnGridLine), kTopColour, 0));
+    // Hiding the picture uncovers the grid.
+    QTest::mouseClick(m_form->SpeedButtonPicVisible, Qt::LeftButton);
+    QVERIFY(near(surfacePixel(*m_form, kOnGridLine), kGridGrey, 0));
+}
+
+QTEST_MAIN(TestTracingForm)
+#include "test_tracing_form.moc"
