@@ -198,7 +198,7 @@ TAboutForm::TAboutForm(QWidget* parent)
 
 QString TAboutForm::mailAddress()
 {
-    return QStringLiteral("ivan.primerov@example.org");
+    return QStringLiteral("ivan@example.org");
 }
 
 QString TAboutForm::webAddress()
