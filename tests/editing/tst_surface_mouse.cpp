@@ -184,13 +184,28 @@ private slots:
         QVERIFY(f->showsCurrentState());
     }
 
-    void hoverNameStaysUntilRelease()
+    void hoverNamesPointUnderCursorAndKeepsNameUntilRelease()
     {
-        f->mouse.move(px(125), px(129));
-        QCOMPARE(f->form.LabelPoint->text(), QString(" Point 1"));
+        placeAway(f->ed());
+        f->ed().PointX[4] = 50;
+        f->ed().PointY[4] = 50;
+        f->ed().PointX[9] = 100;
+        f->ed().PointY[9] = 100;
+        f->mouse.move(px(51), px(49));
+        QCOMPARE(f->form.LabelPoint->text(), QString(" Point 5"));
         f->mouse.move(px(10), px(10));
-        QCOMPARE(f->form.LabelPoint->text(), QString(" Point 1"));
-        f->mouse.click(Qt::RightButton, px(10), px(10));
+        QCOMPARE(f->form.LabelPoint->text(), QString(" Point 5"));
+        f->mouse.move(px(100), px(102));
+        QCOMPARE(f->form.LabelPoint->text(), QString(" Point 10"));
+
+        // A press away from the hovered point neither chooses nor drags it.
+        f->mouse.move(px(10), px(10));
+        f->mouse.press(Qt::LeftButton, px(10), px(10));
+        QCOMPARE(f->form.LabelInsdel->text(), QString("501"));
+        f->mouse.move(px(20), px(20));
+        QCOMPARE(int(f->ed().PointX[9]), 100);
+        QCOMPARE(f->form.LabelPoint->text(), QString(" Point 10"));
+        f->mouse.release(Qt::LeftButton, px(20), px(20));
         QCOMPARE(f->form.LabelPoint->text(), QString(" "));
     }
 
