@@ -55,7 +55,10 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     initResources();
     setObjectName(QStringLiteral("BaseForm"));
     m_ed.host = this;
+    // The layout was made for a narrow 11-pixel sans font; Liberation Sans keeps its widths.
     QFont f = font();
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                   QStringLiteral("DejaVu Sans")});
     f.setPixelSize(11);
     setFont(f);
     setWindowIcon(programIcon());
