@@ -9,7 +9,7 @@ BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-fast test-asan bench format clean
+.PHONY: all deps configure build run test test-fast test-asan bench format clean package
 
 all: build
 
@@ -68,3 +68,6 @@ format:
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
