@@ -2,17 +2,18 @@
 // (conversion, search, move, change detection, completion, redraw) should cost little more
 // than the redraw it ends with, and an area shift of 255 units with every point selected
 // less than one redraw.
-#include "display/full_return.h"
-#include "editing/area_mode.h"
-#include "editing/surface_mouse.h"
-#include "figures/made_half.h"
-
 #include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <numbers>
 #include <string>
+
+#include "display/full_return.h"
+#include "editing/area_mode.h"
+#include "editing/surface_mouse.h"
+#include "figures/made_half.h"
 
 using namespace orved;
 
@@ -21,10 +22,7 @@ namespace {
 // The display's redraw onto off-screen surfaces, as the main window does it.
 class SurfaceHost : public EditorHost {
 public:
-    explicit SurfaceHost(const EditorState& state)
-        : m_state(state)
-    {
-    }
+    explicit SurfaceHost(const EditorState& state) : m_state(state) {}
     void FullReturn(int mode) override { orved::FullReturn(mode, m_state, m_colors, nullptr, m_surfaces); }
 
 private:
@@ -113,7 +111,7 @@ public:
     std::map<std::string, double> times;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -127,7 +125,7 @@ int main(int argc, char** argv)
     if (t.count("BM_Redraw") && t.count("BM_DragMove"))
         std::printf("drag move / redraw: %.3f (target at most 1.2)\n", t.at("BM_DragMove") / t.at("BM_Redraw"));
     if (t.count("BM_Redraw") && t.count("BM_AreaShift255"))
-        std::printf(
-            "area shift of 255 units / redraw: %.4f (target below 1)\n", t.at("BM_AreaShift255") / t.at("BM_Redraw"));
+        std::printf("area shift of 255 units / redraw: %.4f (target below 1)\n",
+                    t.at("BM_AreaShift255") / t.at("BM_Redraw"));
     return 0;
 }

@@ -48,7 +48,7 @@ void selectArea(EditorState& s)
     }
 }
 
-} // namespace
+}  // namespace
 
 void PaintBoxDrawDblClick(Editor& ed)
 {
@@ -65,41 +65,41 @@ void PaintBoxDrawDblClick(Editor& ed)
 void AreaMouseDown(EditorState& s, MouseButton button, int X, int Y)
 {
     switch (button) {
-    case MouseButton::Left:
-        s.SurfaceCursor = Cursor::crSizeAll;
-        s.DragMode = 1;
-        // The press need not lie inside the rectangle.
-        s.AnchorX = X;
-        s.AnchorY = Y;
-        selectArea(s);
-        break;
-    case MouseButton::Right:
-        // The second corner stays until the first move; nothing is redrawn yet.
-        s.SurfaceCursor = Cursor::crArrow;
-        s.DragMode = 2;
-        s.AreaLeft = X;
-        s.AreaTop = Y;
-        break;
-    case MouseButton::Middle:
-        break;
+        case MouseButton::Left:
+            s.SurfaceCursor = Cursor::crSizeAll;
+            s.DragMode = 1;
+            // The press need not lie inside the rectangle.
+            s.AnchorX = X;
+            s.AnchorY = Y;
+            selectArea(s);
+            break;
+        case MouseButton::Right:
+            // The second corner stays until the first move; nothing is redrawn yet.
+            s.SurfaceCursor = Cursor::crArrow;
+            s.DragMode = 2;
+            s.AreaLeft = X;
+            s.AreaTop = Y;
+            break;
+        case MouseButton::Middle:
+            break;
     }
 }
 
 void AreaMouseMove(Editor& ed, int X, int Y)
 {
     switch (ed.DragMode) {
-    case 1:
-        SdvigXY(ed, X, Y);
-        ed.SurfaceCursor = Cursor::crSizeAll;
-        break;
-    case 2:
-        ed.AreaRight = X;
-        ed.AreaBottom = Y;
-        ed.SurfaceCursor = Cursor::crArrow;
-        ed.FullReturn(1);
-        break;
-    default:
-        break;
+        case 1:
+            SdvigXY(ed, X, Y);
+            ed.SurfaceCursor = Cursor::crSizeAll;
+            break;
+        case 2:
+            ed.AreaRight = X;
+            ed.AreaBottom = Y;
+            ed.SurfaceCursor = Cursor::crArrow;
+            ed.FullReturn(1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -109,4 +109,4 @@ void SdvigXY(EditorState& s, int X, int Y)
     shiftAxis(s.AreaTop, s.AreaBottom, s.AnchorY, Y, s.PointY, s.AreaSelected);
 }
 
-} // namespace orved
+}  // namespace orved

@@ -23,4 +23,4 @@ void AreaMouseMove(Editor& ed, int X, int Y);
 // and no coordinate leaves 0..255. The anchor takes the mouse position even when blocked.
 void SdvigXY(EditorState& s, int X, int Y);
 
-} // namespace orved
+}  // namespace orved

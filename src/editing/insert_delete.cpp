@@ -10,7 +10,7 @@ namespace {
 // The last index whose point can be deleted or inserted at.
 constexpr int kLastShiftable = 252;
 
-} // namespace
+}  // namespace
 
 void SpeedButtonDeletePointClick(Editor& ed)
 {
@@ -43,4 +43,4 @@ void SpeedButtonInsertPointClick(Editor& ed)
     ed.FullReturn(1);
 }
 
-} // namespace orved
+}  // namespace orved

@@ -16,4 +16,4 @@ void SpeedButtonDeletePointClick(Editor& ed);
 // half is completed by the next move over the surface, not here.
 void SpeedButtonInsertPointClick(Editor& ed);
 
-} // namespace orved
+}  // namespace orved

@@ -12,7 +12,7 @@ struct SurfacePoint {
 // Halves toward zero, then clamps X high, Y high, X low, Y low into 0..255.
 constexpr SurfacePoint PixelToPoint(int x, int y)
 {
-    SurfacePoint p { x / 2, y / 2 };
+    SurfacePoint p{x / 2, y / 2};
     if (p.X > 255)
         p.X = 255;
     if (p.Y > 255)
@@ -24,4 +24,4 @@ constexpr SurfacePoint PixelToPoint(int x, int y)
     return p;
 }
 
-} // namespace orved
+}  // namespace orved

@@ -14,7 +14,7 @@ bool withinReach(const EditorState& s, int i, int X, int Y)
     return X - 3 <= px && px <= X + 3 && Y - 3 <= py && py <= Y + 3;
 }
 
-} // namespace
+}  // namespace
 
 void SearchPoint(EditorState& s, int X, int Y)
 {
@@ -37,4 +37,4 @@ void SearchPoint(EditorState& s, int X, int Y)
     s.LabelPoint = " Point " + std::to_string(hit + 1);
 }
 
-} // namespace orved
+}  // namespace orved

@@ -11,4 +11,4 @@ namespace orved {
 // otherwise. On a hit sets HitPoint and names the point in LabelPoint; else changes nothing.
 void SearchPoint(EditorState& s, int X, int Y);
 
-} // namespace orved
+}  // namespace orved

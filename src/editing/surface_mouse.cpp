@@ -1,13 +1,13 @@
 // Mouse handlers of the drawing surface, point mode and the frame shared with area mode.
 #include "editing/surface_mouse.h"
 
+#include <string>
+
 #include "editing/area_mode.h"
 #include "editing/pixel_to_point.h"
 #include "editing/search_point.h"
 #include "figures/made_half.h"
 #include "files/undo.h"
-
-#include <string>
 
 namespace orved {
 
@@ -16,24 +16,24 @@ namespace {
 void pointModeDown(EditorState& s, MouseButton button, int X, int Y)
 {
     switch (button) {
-    case MouseButton::Right:
-        s.CheckBoxDirChecked = !s.CheckBoxDirChecked;
-        break;
-    case MouseButton::Left:
-        s.DragMode = 1;
-        s.SurfaceCursor = Cursor::crDrag;
-        // HitPoint is not reset first: a point found by the hover at this spot stays found.
-        SearchPoint(s, X, Y);
-        if (s.HitPoint < kPointCount)
-            s.CurrentPoint = s.HitPoint;
-        // Before any point was chosen this shows the sentinel plus one.
-        s.LabelInsdel = std::to_string(s.CurrentPoint + 1);
-        // Generation off, so a parameter scroll bar no longer overwrites the edited points.
-        s.FigureButtonDown = FigureButton::OffMade;
-        s.FigureType = 0;
-        break;
-    case MouseButton::Middle:
-        break;
+        case MouseButton::Right:
+            s.CheckBoxDirChecked = !s.CheckBoxDirChecked;
+            break;
+        case MouseButton::Left:
+            s.DragMode = 1;
+            s.SurfaceCursor = Cursor::crDrag;
+            // HitPoint is not reset first: a point found by the hover at this spot stays found.
+            SearchPoint(s, X, Y);
+            if (s.HitPoint < kPointCount)
+                s.CurrentPoint = s.HitPoint;
+            // Before any point was chosen this shows the sentinel plus one.
+            s.LabelInsdel = std::to_string(s.CurrentPoint + 1);
+            // Generation off, so a parameter scroll bar no longer overwrites the edited points.
+            s.FigureButtonDown = FigureButton::OffMade;
+            s.FigureType = 0;
+            break;
+        case MouseButton::Middle:
+            break;
     }
 }
 
@@ -50,7 +50,7 @@ void pointModeMove(EditorState& s, int X, int Y)
     }
 }
 
-} // namespace
+}  // namespace
 
 void PaintBoxDrawMouseDown(Editor& ed, MouseButton button, int x, int y)
 {
@@ -97,4 +97,4 @@ void RedrawIfChanged(Editor& ed)
     ed.FullReturn(1);
 }
 
-} // namespace orved
+}  // namespace orved

@@ -22,4 +22,4 @@ void PaintBoxDrawMouseUp(Editor& ed);
 // changes made anywhere else too, at the next move over the surface.
 void RedrawIfChanged(Editor& ed);
 
-} // namespace orved
+}  // namespace orved

@@ -42,4 +42,4 @@ void TBaseForm::SpeedButtonDeletePointClick()
     syncControls();
 }
 
-} // namespace orved
+}  // namespace orved

@@ -3,25 +3,22 @@
 // outside the surface, and a double-click comes as press, release, double-click, release.
 #pragma once
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <memory>
+
 #include "common/scripted_dialogs.h"
 #include "display/full_return.h"
 #include "shell/base_form.h"
 #include "shell/widgets/label.h"
 #include "shell/widgets/paint_box.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTest>
-#include <memory>
-
 namespace orved::testing {
 
 class SurfaceMouse {
 public:
-    explicit SurfaceMouse(QWidget* surface)
-        : m_surface(surface)
-    {
-    }
+    explicit SurfaceMouse(QWidget* surface) : m_surface(surface) {}
 
     void press(Qt::MouseButton button, int x, int y)
     {
@@ -89,7 +86,7 @@ struct SurfaceFixture {
     }
 
     TBaseForm form;
-    SurfaceMouse mouse { form.PaintBoxDraw };
+    SurfaceMouse mouse{form.PaintBoxDraw};
 };
 
 // Pixel of the drawing surface where point coordinate c is shown.
@@ -98,4 +95,4 @@ constexpr int px(int c)
     return 2 * c;
 }
 
-} // namespace orved::testing
+}  // namespace orved::testing

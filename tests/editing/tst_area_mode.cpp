@@ -1,9 +1,9 @@
 // Area mode of the drawing surface, driven through the real main window: the double-click,
 // the rubber band, the selection and the shift of the selected points.
+#include <algorithm>
+
 #include "editing/surface_fixture.h"
 #include "shell/widgets/speed_button.h"
-
-#include <algorithm>
 
 using namespace orved;
 using namespace orved::testing;
@@ -26,7 +26,7 @@ class TestAreaMode : public QObject {
         f->mouse.press(Qt::RightButton, px(from.x()), px(from.y()));
         QCOMPARE(f->cursor(), Qt::ArrowCursor);
         f->mouse.move(px(to.x()), px(to.y()));
-        QVERIFY(f->showsCurrentState()); // every rubber-band move redraws
+        QVERIFY(f->showsCurrentState());  // every rubber-band move redraws
         f->mouse.release(Qt::RightButton, px(to.x()), px(to.y()));
     }
 
@@ -36,7 +36,7 @@ class TestAreaMode : public QObject {
         f->ed().PointY[index] = static_cast<uint8_t>(y);
     }
 
-    QPoint point(int index) { return { f->ed().PointX[index], f->ed().PointY[index] }; }
+    QPoint point(int index) { return {f->ed().PointX[index], f->ed().PointY[index]}; }
 
 private slots:
     void init() { f = std::make_unique<SurfaceFixture>(); }
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(f->cursor(), Qt::SizeAllCursor);
         QVERIFY(
             std::all_of(f->ed().AreaSelected.begin(), f->ed().AreaSelected.end(), [](uint8_t v) { return v == 1; }));
-        QCOMPARE(f->form.LabelInsdel->text(), QString("501")); // the first press acted in point mode
+        QCOMPARE(f->form.LabelInsdel->text(), QString("501"));  // the first press acted in point mode
         QVERIFY(f->showsCurrentState());
 
         f->mouse.press(Qt::LeftButton, px(60), px(60));
@@ -63,7 +63,7 @@ private slots:
 
         f->mouse.doubleClick(px(137), px(122));
         QVERIFY(!f->ed().AreaMode);
-        QCOMPARE(f->form.LabelInsdel->text(), QString("1")); // the second press acted in point mode
+        QCOMPARE(f->form.LabelInsdel->text(), QString("1"));  // the second press acted in point mode
         QCOMPARE(f->cursor(), Qt::ArrowCursor);
         QCOMPARE(point(0), QPoint(137, 122));
         QVERIFY(f->showsCurrentState());
@@ -84,17 +84,9 @@ private slots:
         QFETCH(QPoint, to);
         startAreaModeAway();
         const QList<QPair<QPoint, bool>> points = {
-            { { 50, 60 }, true },
-            { { 40, 60 }, true },
-            { { 60, 60 }, true },
-            { { 50, 50 }, true },
-            { { 50, 70 }, true },
-            { { 40, 50 }, true },
-            { { 60, 70 }, true },
-            { { 39, 60 }, false },
-            { { 61, 60 }, false },
-            { { 50, 49 }, false },
-            { { 50, 71 }, false },
+            {{50, 60}, true},  {{40, 60}, true},  {{60, 60}, true},  {{50, 50}, true},
+            {{50, 70}, true},  {{40, 50}, true},  {{60, 70}, true},  {{39, 60}, false},
+            {{61, 60}, false}, {{50, 49}, false}, {{50, 71}, false},
         };
         for (int i = 0; i < points.size(); ++i)
             place(i, points[i].first.x(), points[i].first.y());
@@ -103,7 +95,7 @@ private slots:
         QCOMPARE(QPoint(f->ed().AreaRight, f->ed().AreaBottom), to);
         f->mouse.click(Qt::LeftButton, px(200), px(5));
         QCOMPARE(QRect(QPoint(f->ed().AreaLeft, f->ed().AreaTop), QPoint(f->ed().AreaRight, f->ed().AreaBottom)),
-            QRect(QPoint(40, 50), QPoint(60, 70)));
+                 QRect(QPoint(40, 50), QPoint(60, 70)));
         for (int i = 0; i < points.size(); ++i) {
             const bool selected = f->ed().AreaSelected[i] == 1;
             if (selected != points[i].second)
@@ -120,8 +112,8 @@ private slots:
         startAreaModeAway();
         place(0, 12, 105);
         place(1, 20, 110);
-        place(2, 30, 105); // outside
-        drawRectangle({ 10, 100 }, { 20, 110 });
+        place(2, 30, 105);  // outside
+        drawRectangle({10, 100}, {20, 110});
         f->mouse.press(Qt::LeftButton, px(15), px(105));
         f->mouse.move(px(0), px(105));
         QCOMPARE(f->ed().AreaLeft, 0);
@@ -143,7 +135,7 @@ private slots:
     {
         startAreaModeAway();
         place(0, 250, 105);
-        drawRectangle({ 245, 100 }, { 255, 110 });
+        drawRectangle({245, 100}, {255, 110});
         f->mouse.press(Qt::LeftButton, px(250), px(105));
         f->mouse.move(600, px(105));
         QCOMPARE(f->ed().AreaLeft, 245);
@@ -160,16 +152,16 @@ private slots:
     {
         startAreaModeAway();
         place(0, 5, 105);
-        drawRectangle({ 0, 100 }, { 10, 110 });
+        drawRectangle({0, 100}, {10, 110});
         f->mouse.press(Qt::LeftButton, px(5), px(105));
-        f->mouse.move(-20, px(120)); // left is blocked, down is not
+        f->mouse.move(-20, px(120));  // left is blocked, down is not
         QCOMPARE(QRect(QPoint(f->ed().AreaLeft, f->ed().AreaTop), QPoint(f->ed().AreaRight, f->ed().AreaBottom)),
-            QRect(QPoint(0, 115), QPoint(10, 125)));
+                 QRect(QPoint(0, 115), QPoint(10, 125)));
         QCOMPARE(point(0), QPoint(5, 120));
 
         f->mouse.move(px(8), px(100));
         QCOMPARE(QRect(QPoint(f->ed().AreaLeft, f->ed().AreaTop), QPoint(f->ed().AreaRight, f->ed().AreaBottom)),
-            QRect(QPoint(8, 95), QPoint(18, 105)));
+                 QRect(QPoint(8, 95), QPoint(18, 105)));
         QCOMPARE(point(0), QPoint(13, 100));
         QVERIFY(f->showsCurrentState());
     }
@@ -178,7 +170,7 @@ private slots:
     {
         startAreaModeAway();
         place(0, 50, 50);
-        drawRectangle({ 40, 40 }, { 60, 60 });
+        drawRectangle({40, 40}, {60, 60});
         f->mouse.press(Qt::LeftButton, px(50), px(50));
         f->mouse.move(px(70), px(50));
         f->mouse.release(Qt::LeftButton, px(70), px(50));
@@ -186,7 +178,7 @@ private slots:
 
         QTest::mouseClick(f->form.SpeedButtonUndo, Qt::LeftButton);
         QCOMPARE(point(0), QPoint(50, 50));
-        QCOMPARE(f->ed().AreaLeft, 60); // the rectangle stays where it was moved
+        QCOMPARE(f->ed().AreaLeft, 60);  // the rectangle stays where it was moved
         QCOMPARE(f->ed().AreaRight, 80);
         QVERIFY(f->showsCurrentState());
     }

@@ -1,9 +1,9 @@
 // Point mode of the drawing surface, driven through the real main window: conversion of
 // pixels, read-out, hover, choosing and dragging points, redraws, insert and delete buttons.
+#include <QCheckBox>
+
 #include "editing/surface_fixture.h"
 #include "shell/widgets/speed_button.h"
-
-#include <QCheckBox>
 
 using namespace orved;
 using namespace orved::testing;
@@ -17,7 +17,7 @@ void placeAway(Editor& ed)
     ed.PointY.fill(200);
 }
 
-} // namespace
+}  // namespace
 
 class TestSurfaceMouse : public QObject {
     Q_OBJECT
@@ -98,7 +98,7 @@ private slots:
     void rightPressTogglesSearchDirection()
     {
         placeAway(f->ed());
-        for (int i : { 3, 10 }) {
+        for (int i : {3, 10}) {
             f->ed().PointX[i] = 60;
             f->ed().PointY[i] = 61;
         }
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(f->form.SpeedButtonUndo->isEnabled());
         QVERIFY(f->ed().UndoX == f->ed().PointX && f->ed().UndoY == f->ed().PointY);
         QCOMPARE(f->cursor(), Qt::DragMoveCursor);
-        QVERIFY(!f->showsCurrentState()); // the press does not redraw
+        QVERIFY(!f->showsCurrentState());  // the press does not redraw
 
         f->mouse.release(Qt::LeftButton, px(41), px(48));
         QCOMPARE(int(f->ed().PointX[7]), 40);
@@ -234,10 +234,10 @@ private slots:
         QCOMPARE(f->form.LabelInsdel->text(), QString("501"));
         f->mouse.move(px(120), px(120));
         QCOMPARE(int(f->ed().PointX[0]), 127);
-        f->mouse.move(px(124), px(125)); // point 1 comes within reach and jumps here
+        f->mouse.move(px(124), px(125));  // point 1 comes within reach and jumps here
         QCOMPARE(int(f->ed().PointX[0]), 124);
         QCOMPARE(int(f->ed().PointY[0]), 125);
-        f->mouse.move(px(200), px(30)); // and follows, past every other point
+        f->mouse.move(px(200), px(30));  // and follows, past every other point
         QCOMPARE(int(f->ed().PointX[0]), 200);
         QCOMPARE(int(f->ed().PointY[0]), 30);
         QCOMPARE(int(f->ed().PointX[1]), 127);
