@@ -1,0 +1,55 @@
+// Polar point mapping in extended precision.
+#include "figures/sinus.h"
+
+#include <cmath>
+#include <limits>
+
+namespace orved {
+
+namespace {
+
+static_assert(std::numeric_limits<long double>::digits == 64, "the figures need the 80-bit extended format");
+
+// pi/180, rounded by the compiler to the 64-bit significand of long double.
+constexpr long double kDegree = 0.017453292519943295769236907684886127134428718885417L;
+
+long double radians(int32_t angle)
+{
+    return static_cast<long double>(angle) * kDegree;
+}
+
+// Half of (f times size), rounded up: a positive fraction adds one, so negative values move
+// toward zero (-2.5 gives -2), and then mapped around the centre: v >= 0 gives 127 + v,
+// v < 0 the complement of 127 - v, which is 128 + v.
+uint8_t toByte(long double f, uint8_t size)
+{
+    const long double half = (f * static_cast<long double>(size)) / 2;
+    const long double whole = std::trunc(half);
+    auto v = static_cast<int32_t>(whole);
+    if (half - whole > 0)
+        ++v;
+    if (v >= 0)
+        return static_cast<uint8_t>(127 + v);
+    return static_cast<uint8_t>(~static_cast<uint8_t>(127 - v));
+}
+
+} // namespace
+
+uint8_t SinusX(int32_t angle, uint8_t sizeX)
+{
+    return toByte(std::sin(radians(angle)), sizeX);
+}
+
+uint8_t SinusY(int32_t angle, uint8_t sizeY)
+{
+    return toByte(std::cos(radians(angle)), sizeY);
+}
+
+void Sinus(int32_t angle, uint8_t sizeX, uint8_t sizeY, uint8_t& x, uint8_t& y)
+{
+    const long double t = radians(angle);
+    x = toByte(std::sin(t), sizeX);
+    y = toByte(std::cos(t), sizeY);
+}
+
+} // namespace orved
