@@ -1,13 +1,14 @@
 // Cost of one live scroll-bar step of the Lissajous figure (snapshot, generation, completion
 // and redraw) against the redraw alone, measured in the same run. Target: the step costs
 // at most 1.5 times the redraw.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+
 #include "display/full_return.h"
 #include "figures/figure_controls.h"
 #include "files/undo.h"
-
-#include <QGuiApplication>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -16,11 +17,8 @@ using namespace orved;
 // Draws onto off-screen surfaces, as the window does.
 class SurfaceHost : public EditorHost {
 public:
-    explicit SurfaceHost(const EditorState& s)
-        : m_state(s)
-    {
-    }
-    void FullReturn(int mode) override { orved::FullReturn(mode, m_state, SceneColors {}, nullptr, m_surfaces); }
+    explicit SurfaceHost(const EditorState& s) : m_state(s) {}
+    void FullReturn(int mode) override { orved::FullReturn(mode, m_state, SceneColors{}, nullptr, m_surfaces); }
     const Surfaces& surfaces() const { return m_surfaces; }
 
 private:
@@ -32,7 +30,7 @@ private:
 // leaves it.
 struct LiveFigure {
     Editor ed;
-    SurfaceHost host { ed };
+    SurfaceHost host{ed};
     LiveFigure()
     {
         ed.host = &host;
@@ -85,7 +83,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_RedrawOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveStep)->Unit(benchmark::kMicrosecond);
@@ -100,7 +98,7 @@ int main(int argc, char** argv)
     if (g_redrawNs > 0 && g_stepNs > 0) {
         const double ratio = g_stepNs / g_redrawNs;
         std::printf("live step / redraw = %.3f (generation adds %.1f%% to the redraw; target at most 50%%)\n", ratio,
-            (ratio - 1) * 100);
+                    (ratio - 1) * 100);
     }
     return 0;
 }

@@ -1,29 +1,29 @@
 // Figure buttons, second-half buttons and parameter scroll bars.
 #include "figures/figure_controls.h"
 
-#include "figures/figure_greate.h"
-#include "files/undo.h"
-
 #include <algorithm>
 #include <string>
+
+#include "figures/figure_greate.h"
+#include "files/undo.h"
 
 namespace orved {
 
 ScrollBarState& scrollBar(EditorState& s, ScrollBarId id)
 {
     switch (id) {
-    case ScrollBarId::GorzFigura:
-        return s.ScrollBarGorzFigura;
-    case ScrollBarId::VertFigura:
-        return s.ScrollBarVertFigura;
-    case ScrollBarId::Option:
-        return s.ScrollBarOption;
-    case ScrollBarId::Mode:
-        return s.ScrollBarMode;
-    case ScrollBarId::SizeIn:
-        return s.ScrollBarSizeIn;
-    case ScrollBarId::Half128:
-        break;
+        case ScrollBarId::GorzFigura:
+            return s.ScrollBarGorzFigura;
+        case ScrollBarId::VertFigura:
+            return s.ScrollBarVertFigura;
+        case ScrollBarId::Option:
+            return s.ScrollBarOption;
+        case ScrollBarId::Mode:
+            return s.ScrollBarMode;
+        case ScrollBarId::SizeIn:
+            return s.ScrollBarSizeIn;
+        case ScrollBarId::Half128:
+            break;
     }
     return s.ScrollBarHalf128;
 }
@@ -36,23 +36,23 @@ bool SetScrollBarPosition(Editor& ed, ScrollBarId id, int position)
         return false;
     bar.Position = clamped;
     switch (id) {
-    case ScrollBarId::GorzFigura:
-        ScrollBarGorzFiguraChange(ed);
-        break;
-    case ScrollBarId::VertFigura:
-        ScrollBarVertFiguraChange(ed);
-        break;
-    case ScrollBarId::Option:
-        ScrollBarOptionChange(ed);
-        break;
-    case ScrollBarId::Mode:
-        ScrollBarModeChange(ed);
-        break;
-    case ScrollBarId::SizeIn:
-        ScrollBarSizeInChange(ed);
-        break;
-    case ScrollBarId::Half128: // read only by the normalisation
-        break;
+        case ScrollBarId::GorzFigura:
+            ScrollBarGorzFiguraChange(ed);
+            break;
+        case ScrollBarId::VertFigura:
+            ScrollBarVertFiguraChange(ed);
+            break;
+        case ScrollBarId::Option:
+            ScrollBarOptionChange(ed);
+            break;
+        case ScrollBarId::Mode:
+            ScrollBarModeChange(ed);
+            break;
+        case ScrollBarId::SizeIn:
+            ScrollBarSizeInChange(ed);
+            break;
+        case ScrollBarId::Half128:  // read only by the normalisation
+            break;
     }
     return true;
 }
@@ -158,4 +158,4 @@ void SpeedButtonmirrVertClick(Editor& ed)
     FigureGreate(ed);
 }
 
-} // namespace orved
+}  // namespace orved

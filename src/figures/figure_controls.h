@@ -36,4 +36,4 @@ void SpeedButton128Click(Editor& ed);
 void SpeedButtonMirrGorClick(Editor& ed);
 void SpeedButtonmirrVertClick(Editor& ed);
 
-} // namespace orved
+}  // namespace orved

@@ -12,28 +12,28 @@ namespace orved {
 void FigureGreate(Editor& ed)
 {
     ToUndo(ed);
-    ed.LabelStatus.assign(1, ' '); // one space
+    ed.LabelStatus.assign(1, ' ');  // one space
     switch (ed.FigureType) {
-    case 1:
-        GreateCucle(ed);
-        break;
-    case 2:
-        GreateCorner(ed);
-        break;
-    case 3:
-        GreateLines(ed);
-        break;
-    case 4:
-        GreateStars(ed);
-        break;
-    case 5:
-        GreateLinesV(ed);
-        break;
-    case 6:
-        GreatePoints(ed);
-        break;
-    default:
-        break;
+        case 1:
+            GreateCucle(ed);
+            break;
+        case 2:
+            GreateCorner(ed);
+            break;
+        case 3:
+            GreateLines(ed);
+            break;
+        case 4:
+            GreateStars(ed);
+            break;
+        case 5:
+            GreateLinesV(ed);
+            break;
+        case 6:
+            GreatePoints(ed);
+            break;
+        default:
+            break;
     }
     if (ed.FigureType == 0)
         return;
@@ -44,4 +44,4 @@ void FigureGreate(Editor& ed)
     ed.FullReturn(1);
 }
 
-} // namespace orved
+}  // namespace orved

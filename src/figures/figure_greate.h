@@ -9,4 +9,4 @@ namespace orved {
 // With no figure selected only the snapshot is taken and the status label cleared.
 void FigureGreate(Editor& ed);
 
-} // namespace orved
+}  // namespace orved

@@ -23,7 +23,7 @@ void stepLine(Points& p, uint8_t from, uint8_t to, int start, int finish, int d)
     }
 }
 
-} // namespace
+}  // namespace
 
 void BrezenLine(EditorState& s, uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, uint8_t start, uint8_t finish)
 {
@@ -45,8 +45,8 @@ void ArrayLines(EditorState& s, uint8_t n)
     const auto q = static_cast<uint8_t>(64 / n);
     for (int j = 0; j < n; ++j) {
         const auto start = static_cast<uint8_t>(j * q);
-        BrezenLine(
-            s, s.CornerX[j], s.CornerY[j], s.CornerX[j + 1], s.CornerY[j + 1], start, static_cast<uint8_t>(start + q));
+        BrezenLine(s, s.CornerX[j], s.CornerY[j], s.CornerX[j + 1], s.CornerY[j + 1], start,
+                   static_cast<uint8_t>(start + q));
     }
 }
 
@@ -88,4 +88,4 @@ void Made64(EditorState& s)
     }
 }
 
-} // namespace orved
+}  // namespace orved

@@ -2,9 +2,9 @@
 // over points 0..63 and the path expanded to 256 points forwards, back, forwards and back.
 #pragma once
 
-#include "model/editor_state.h"
-
 #include <cstdint>
+
+#include "model/editor_state.h"
 
 namespace orved {
 
@@ -22,4 +22,4 @@ void BrezenLine(EditorState& s, uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, 
 // Clears Expand64 and expands points 0..63 to the whole path.
 void Made64(EditorState& s);
 
-} // namespace orved
+}  // namespace orved

@@ -32,7 +32,7 @@ void fullTurn(EditorState& s, uint8_t sizeX, uint8_t sizeY)
     }
 }
 
-} // namespace
+}  // namespace
 
 void GreateCucle(EditorState& s)
 {
@@ -44,4 +44,4 @@ void GreateCucle(EditorState& s)
         fullTurn(s, sizeX, sizeY);
 }
 
-} // namespace orved
+}  // namespace orved

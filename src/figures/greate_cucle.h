@@ -8,4 +8,4 @@ namespace orved {
 
 void GreateCucle(EditorState& s);
 
-} // namespace orved
+}  // namespace orved

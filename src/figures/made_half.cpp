@@ -15,4 +15,4 @@ void MadeHalf(EditorState& s)
     }
 }
 
-} // namespace orved
+}  // namespace orved

@@ -9,4 +9,4 @@ namespace orved {
 // Does nothing unless the 128 button is down.
 void MadeHalf(EditorState& s);
 
-} // namespace orved
+}  // namespace orved

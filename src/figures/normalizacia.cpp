@@ -25,4 +25,4 @@ void SpeedButtonNormalizaciaClick(Editor& ed)
     ed.FullReturn(1);
 }
 
-} // namespace orved
+}  // namespace orved

@@ -8,4 +8,4 @@ namespace orved {
 
 void SpeedButtonNormalizaciaClick(Editor& ed);
 
-} // namespace orved
+}  // namespace orved

@@ -20,17 +20,11 @@ struct StarRun {
 
 // Run 8 starts one point early and computes point 223 again from point 222.
 constexpr StarRun kStarRuns[] = {
-    { 1, 31, 2, -1 },
-    { 32, 63, 1, -2 },
-    { 64, 95, 1, 2 },
-    { 96, 127, 2, 1 },
-    { 128, 159, -2, 1 },
-    { 160, 191, -1, 2 },
-    { 192, 223, -1, -2 },
-    { 223, 254, -2, -1 },
+    {1, 31, 2, -1},    {32, 63, 1, -2},   {64, 95, 1, 2},     {96, 127, 2, 1},
+    {128, 159, -2, 1}, {160, 191, -1, 2}, {192, 223, -1, -2}, {223, 254, -2, -1},
 };
 
-} // namespace
+}  // namespace
 
 void GreateLines(EditorState& s)
 {
@@ -82,4 +76,4 @@ void GreatePoints(EditorState& s)
     s.PointY.fill(127);
 }
 
-} // namespace orved
+}  // namespace orved

@@ -14,4 +14,4 @@ void GreateStars(EditorState& s);
 // Every point at (127, 127).
 void GreatePoints(EditorState& s);
 
-} // namespace orved
+}  // namespace orved

@@ -15,4 +15,4 @@ void Sinus(int32_t angle, uint8_t sizeX, uint8_t sizeY, uint8_t& x, uint8_t& y);
 uint8_t SinusX(int32_t angle, uint8_t sizeX);
 uint8_t SinusY(int32_t angle, uint8_t sizeY);
 
-} // namespace orved
+}  // namespace orved

@@ -115,4 +115,4 @@ void TBaseForm::ScrollBarSizeInChange(int position)
     syncControls();
 }
 
-} // namespace orved
+}  // namespace orved

@@ -2,11 +2,11 @@
 // to draw.
 #pragma once
 
-#include "files/undo.h"
-#include "model/editor_state.h"
-
 #include <utility>
 #include <vector>
+
+#include "files/undo.h"
+#include "model/editor_state.h"
 
 namespace orved::testing {
 
@@ -14,17 +14,13 @@ using Picture = std::pair<Points, Points>;
 
 inline Picture pictureOf(const EditorState& s)
 {
-    return { s.PointX, s.PointY };
+    return {s.PointX, s.PointY};
 }
 
 // Records the picture at each redraw, then lets the real window (if any) draw it.
 class DrawRecorder : public EditorHost {
 public:
-    DrawRecorder(const EditorState& state, EditorHost* inner = nullptr)
-        : m_state(state)
-        , m_inner(inner)
-    {
-    }
+    DrawRecorder(const EditorState& state, EditorHost* inner = nullptr) : m_state(state), m_inner(inner) {}
     void FullReturn(int mode) override
     {
         drawn.push_back(pictureOf(m_state));
@@ -44,4 +40,4 @@ inline void clearEditor(Editor& ed)
     ClearPicture(ed);
 }
 
-} // namespace orved::testing
+}  // namespace orved::testing

@@ -1,10 +1,10 @@
 // The figure dispatch and the scroll-bar setter: what runs with no figure selected, and
 // when a position set from code runs its change handler.
+#include <QTest>
+
 #include "figure_fixture.h"
 #include "figures/figure_controls.h"
 #include "figures/figure_greate.h"
-
-#include <QTest>
 
 using namespace orved;
 using namespace orved::testing;
@@ -27,7 +27,7 @@ private:
 
 void TestDispatch::init()
 {
-    m_ed = Editor {};
+    m_ed = Editor{};
     clearEditor(m_ed);
     // A picture that differs from its snapshot, with the undo button spent.
     m_ed.FigureType = 4;
@@ -74,7 +74,7 @@ void TestDispatch::setterClampsAndRunsHandler()
     QVERIFY(SetScrollBarPosition(m_ed, id, requested));
     QCOMPARE(scrollBar(m_ed, id).Position, position);
     const std::string& shown = id == ScrollBarId::Option ? m_ed.LabelOption
-        : id == ScrollBarId::Mode                        ? m_ed.LabelMode
+                               : id == ScrollBarId::Mode ? m_ed.LabelMode
                                                          : m_ed.LabelSizeIn;
     QCOMPARE(QString::fromStdString(shown), label);
     // The handler ran the dispatch: snapshot and status label.

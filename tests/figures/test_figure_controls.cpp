@@ -1,15 +1,15 @@
 // The figure controls on the real window: button presets that regenerate the previous
 // figure, the size lock, snapshots with no figure selected, the 128 and mirror buttons,
 // and scroll bars moved by the user regenerating on every step.
+#include <QCheckBox>
+#include <QTest>
+
 #include "common/scripted_dialogs.h"
 #include "figure_fixture.h"
 #include "shell/base_form.h"
 #include "shell/widgets/label.h"
 #include "shell/widgets/scroll_bar.h"
 #include "shell/widgets/speed_button.h"
-
-#include <QCheckBox>
-#include <QTest>
 
 using namespace orved;
 using namespace orved::testing;
@@ -18,12 +18,12 @@ namespace {
 
 QPoint point(const Picture& p, int i)
 {
-    return { p.first[i], p.second[i] };
+    return {p.first[i], p.second[i]};
 }
 
 QPoint point(const EditorState& s, int i)
 {
-    return { s.PointX[i], s.PointY[i] };
+    return {s.PointX[i], s.PointY[i]};
 }
 
 bool allAt(const Picture& p, QPoint where)
@@ -52,7 +52,7 @@ void click(SpeedButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-} // namespace
+}  // namespace
 
 class TestFigureControls : public QObject {
     Q_OBJECT
@@ -155,7 +155,7 @@ void TestFigureControls::circleButtonTwiceGeneratesOnce()
     click(f.SpeedButtonCucle);
 
     // Option and mode already hold the presets: no intermediate run.
-    QVERIFY(m_recorder->drawn == std::vector<Picture> { circle });
+    QVERIFY(m_recorder->drawn == std::vector<Picture>{circle});
     QVERIFY(f.SpeedButtonCucle->isButtonDown());
 }
 
@@ -215,7 +215,7 @@ void TestFigureControls::changeWithNoFigureOnlySnapshots()
     TBaseForm& f = *m_form;
     click(f.SpeedButtonStars);
     click(f.SpeedButtonOffMade);
-    click(f.SpeedButtonUndo); // the star's snapshot: back to the start picture, button spent
+    click(f.SpeedButtonUndo);  // the star's snapshot: back to the start picture, button spent
     const Picture start = pictureOf(f.editor());
     QVERIFY(!f.SpeedButtonUndo->isEnabled());
     startRecording();
@@ -247,7 +247,7 @@ void TestFigureControls::button128SwitchesArcAndFullCurve()
     click(f.SpeedButton128);
     QVERIFY(!f.SpeedButton128->isButtonDown());
     QCOMPARE(point(f.editor(), 0), QPoint(133, 227));
-    QCOMPARE(point(f.editor(), 128), QPoint(103, 32)); // a = 195, vertical angle 196
+    QCOMPARE(point(f.editor(), 128), QPoint(103, 32));  // a = 195, vertical angle 196
     QCOMPARE(point(f.editor(), 255), QPoint(129, 227));
 }
 
@@ -273,7 +273,7 @@ void TestFigureControls::draggedThumbRegeneratesLive()
     QCOMPARE(point(f.editor(), 0), QPoint(0, 243));
     ScrollBar* bar = f.ScrollBarOption;
     bar->setSliderDown(true);
-    for (int y : { 200, 150, 37 }) {
+    for (int y : {200, 150, 37}) {
         bar->setSliderPosition(y);
         // While the thumb is still held, the line already follows it.
         QCOMPARE(point(f.editor(), 100), QPoint(100, y));

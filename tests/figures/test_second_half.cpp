@@ -1,11 +1,11 @@
 // Completion of the second half from the first, and the normalisation command with its
 // offset.
+#include <QTest>
+
 #include "figure_fixture.h"
 #include "figures/figure_controls.h"
 #include "figures/made_half.h"
 #include "figures/normalizacia.h"
-
-#include <QTest>
 
 using namespace orved;
 using namespace orved::testing;
@@ -27,7 +27,7 @@ private:
 
 void TestSecondHalf::init()
 {
-    m_ed = Editor {};
+    m_ed = Editor{};
     clearEditor(m_ed);
     for (int i = 0; i < 256; ++i) {
         m_ed.PointX[i] = static_cast<uint8_t>(i * 7);

@@ -1,8 +1,8 @@
 // The polar point mapping: the stated results of the extended-precision evaluation,
 // including the angles where the last bits of the sine and cosine decide the byte.
-#include "figures/sinus.h"
-
 #include <QTest>
+
+#include "figures/sinus.h"
 
 using namespace orved;
 
@@ -23,21 +23,9 @@ void TestSinus::mapsAnglesAndSizes_data()
 
     // Both sizes 200.
     const int table[][3] = {
-        { 0, 127, 227 },
-        { 30, 177, 214 },
-        { 45, 198, 198 },
-        { 60, 214, 177 },
-        { 90, 227, 127 },
-        { 120, 214, 79 },
-        { 150, 177, 42 },
-        { 180, 127, 28 },
-        { 210, 79, 42 },
-        { 240, 42, 78 },
-        { 270, 28, 128 },
-        { 300, 42, 177 },
-        { 330, 78, 214 },
-        { 360, 128, 227 },
-        { 361, 129, 227 },
+        {0, 127, 227},  {30, 177, 214}, {45, 198, 198}, {60, 214, 177},  {90, 227, 127},
+        {120, 214, 79}, {150, 177, 42}, {180, 127, 28}, {210, 79, 42},   {240, 42, 78},
+        {270, 28, 128}, {300, 42, 177}, {330, 78, 214}, {360, 128, 227}, {361, 129, 227},
     };
     for (const auto& row : table)
         QTest::addRow("table %d", row[0]) << row[0] << 200 << 200 << row[1] << row[2];
@@ -56,13 +44,18 @@ void TestSinus::mapsAnglesAndSizes_data()
     QTest::newRow("255 at 0") << 0 << 255 << 255 << 127 << 255;
     QTest::newRow("255 at 180") << 180 << 255 << 255 << 127 << 1;
 
+    // The largest angle the figures reach, and angles beyond it on both sides.
+    QTest::newRow("14145") << 14145 << 200 << 200 << 224 << 103;
+    QTest::newRow("14146") << 14146 << 200 << 200 << 224 << 101;
+    QTest::newRow("-100") << -100 << 200 << 200 << 30 << 111;
+
     // Angle 0: the sine is exactly zero for every size.
-    for (int size : { 0, 20, 77, 201, 250, 255 })
+    for (int size : {0, 20, 77, 201, 250, 255})
         QTest::addRow("0 degrees size %d", size) << 0 << size << 200 << 127 << 227;
 
     // Zero crossings: the sign of the tiny residue decides between 127 and 128, whatever
     // the size.
-    for (int size : { 20, 200, 250 }) {
+    for (int size : {20, 200, 250}) {
         QTest::addRow("sine 180 size %d", size) << 180 << size << 0 << 127 << 127;
         QTest::addRow("sine 360 size %d", size) << 360 << size << 0 << 128 << 127;
         QTest::addRow("sine 540 size %d", size) << 540 << size << 0 << 127 << 127;
