@@ -18,14 +18,44 @@ void limitReaders()
     QImageReader::setAllocationLimit(kReaderAllocationLimitMb);
 }
 
-qint64 area(QSize s)
-{
-    return s.isValid() ? static_cast<qint64>(s.width()) * s.height() : 0;
-}
-
 uint32_t le32(const unsigned char* p)
 {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// The size a bitmap's header claims, read before Qt's reader sees it: that reader refuses
+// very large sizes without saying why.
+QSize claimedBmpSize(const QByteArray& data)
+{
+    if (data.size() < 26 || !data.startsWith("BM"))
+        return {};
+    const auto* d = reinterpret_cast<const unsigned char*>(data.constData());
+    const uint32_t infoSize = le32(d + 14);
+    if (infoSize == 12)
+        return QSize(d[18] | (d[19] << 8), d[20] | (d[21] << 8));
+    const int64_t w = static_cast<int32_t>(le32(d + 18));
+    const int64_t h = static_cast<int32_t>(le32(d + 22));
+    return QSize(static_cast<int>(std::min<int64_t>(std::abs(w), INT32_MAX)),
+        static_cast<int>(std::min<int64_t>(std::abs(h), INT32_MAX)));
+}
+
+TracingPicture tooLarge(QSize s)
+{
+    return TracingPicture::failure(
+        QStringLiteral("The picture is too large to load (%1 x %2 pixels)").arg(s.width()).arg(s.height()));
+}
+
+TracingPicture notValid(const QByteArray& format, const QString& reason = QString())
+{
+    QString message = QStringLiteral("The file is not a valid %1 picture").arg(QString::fromLatin1(format.toUpper()));
+    if (!reason.isEmpty())
+        message += QStringLiteral(" (%1)").arg(reason);
+    return TracingPicture::failure(message);
+}
+
+qint64 area(QSize s)
+{
+    return s.isValid() ? static_cast<qint64>(s.width()) * s.height() : 0;
 }
 
 } // namespace
@@ -38,9 +68,13 @@ TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
+    if (format == "bmp") {
+        const QSize claimed = claimedBmpSize(data);
+        if (area(claimed) > kMaxTracingPixels)
+            return tooLarge(claimed);
+    }
     if (!reader.canRead())
-        return TracingPicture::failure(
-            QStringLiteral("The file is not a valid %1 picture").arg(QString::fromLatin1(format.toUpper())));
+        return notValid(format);
 
     // The size comes from the header: refuse huge pictures before their pixels are allocated.
     int best = 0;
@@ -53,15 +87,13 @@ TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format)
         }
     }
     if (area(bestSize) > kMaxTracingPixels || bestSize.width() > 65535 || bestSize.height() > 65535)
-        return TracingPicture::failure(QStringLiteral("The picture is too large to load (%1 x %2 pixels)")
-                                           .arg(bestSize.width())
-                                           .arg(bestSize.height()));
+        return tooLarge(bestSize);
     if (reader.imageCount() > 1)
         reader.jumpToImage(best);
 
     QImage image = reader.read();
     if (image.isNull())
-        return TracingPicture::failure(QStringLiteral("Cannot read the picture: %1").arg(reader.errorString()));
+        return notValid(format, reader.errorString());
     return { image, image.size(), QString() };
 }
 
