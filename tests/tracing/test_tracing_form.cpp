@@ -1,15 +1,16 @@
 // The main window's tracing-picture commands: loading through the picture dialog (real
 // files), the buttons and caption they change, errors that leave the previous picture, and
 // the visibility button with the built-in picture.
+#include <QTemporaryDir>
+#include <QtTest>
+
 #include "common/scripted_dialogs.h"
 #include "files/tracing/tracing_picture.h"
 #include "shell/base_form.h"
 #include "shell/glyphs.h"
+#include "shell/widgets/scroll_bar.h"
 #include "shell/widgets/speed_button.h"
 #include "tracing/picture_files.h"
-
-#include <QTemporaryDir>
-#include <QtTest>
 
 using namespace orved;
 using namespace orved::testing;
@@ -24,9 +25,9 @@ QRgb surfacePixel(const TBaseForm& form, QPoint p)
 
 constexpr QRgb kGridGrey = 0x808080;
 // A pixel on a grid line (row 16), away from the frame and the path.
-const QPoint kOnGridLine { 100, 16 };
+const QPoint kOnGridLine{100, 16};
 
-} // namespace
+}  // namespace
 
 class TestTracingForm : public QObject {
     Q_OBJECT
@@ -42,6 +43,7 @@ private slots:
     void badFileKeepsPreviousPicture();
     void visibilityButtonShowsBuiltInPicture();
     void gridStaysHiddenUnderOpaquePicture();
+    void figureBarsNoLongerChangeThePicture();
 
 private:
     // A circle with the second half mirrored, the grid shown: the state loading changes.
@@ -119,7 +121,7 @@ void TestTracingForm::loadShowsPictureStretched()
     const QString path = write(name, data);
     selectCircleWithMirroredHalf();
     Editor& ed = m_form->editor();
-    ed.PointX[3] = 40; // an edit that no snapshot has taken
+    ed.PointX[3] = 40;  // an edit that no snapshot has taken
     const Points undoX = ed.UndoX;
     const Points pointX = ed.PointX;
 
@@ -165,7 +167,7 @@ void TestTracingForm::cancelledDialogChangesNothing()
     const QImage picture = m_form->ImageDraw;
     const QString title = m_form->windowTitle();
 
-    QTest::mouseClick(m_form->SpeedButtonLoadPicture, Qt::LeftButton); // no answer: cancelled
+    QTest::mouseClick(m_form->SpeedButtonLoadPicture, Qt::LeftButton);  // no answer: cancelled
 
     const Editor& ed = m_form->editor();
     QCOMPARE(m_dialogs->tracingShown, 1);
@@ -192,7 +194,7 @@ void TestTracingForm::unknownExtensionAfterButtonsWentUp()
     const QImage picture = m_form->ImageDraw;
     loadThroughDialog(write("animation.GIF", QByteArray("GIF89a")));
 
-    QCOMPARE(m_dialogs->errors, QStringList { "Unknown picture file extension (.GIF)" });
+    QCOMPARE(m_dialogs->errors, QStringList{"Unknown picture file extension (.GIF)"});
     const Editor& ed = m_form->editor();
     QVERIFY(!ed.SpeedButton128Down && !m_form->SpeedButton128->isButtonDown());
     QVERIFY(!ed.SpeedButtonMirrGorDown && !ed.SpeedButtonmirrVertDown);
@@ -256,7 +258,7 @@ void TestTracingForm::visibilityButtonShowsBuiltInPicture()
     const Editor& ed = m_form->editor();
     QVERIFY(ed.SpeedButtonPicVisibleDown && ed.ImageDrawVisible);
     const QImage stretched = builtIn.scaled(512, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (QPoint p : { kOnGridLine, kTopPoint, kLeftPoint, kRightPoint, QPoint(20, 500), QPoint(500, 20) })
+    for (QPoint p : {kOnGridLine, kTopPoint, kLeftPoint, kRightPoint, QPoint(20, 500), QPoint(500, 20)})
         QVERIFY2(near(surfacePixel(*m_form, p), stretched.pixel(p), 2), qPrintable(QString::number(p.x())));
     QCOMPARE(ed.TitlePicture, std::string(" [no Picture] "));
 
@@ -277,6 +279,34 @@ void TestTracingForm::gridStaysHiddenUnderOpaquePicture()
     // Hiding the picture uncovers the grid.
     QTest::mouseClick(m_form->SpeedButtonPicVisible, Qt::LeftButton);
     QVERIFY(near(surfacePixel(*m_form, kOnGridLine), kGridGrey, 0));
+}
+
+// Loading while a circle is selected with the 128 button down: afterwards a figure scroll
+// bar still takes an undo snapshot but no longer changes the picture.
+void TestTracingForm::figureBarsNoLongerChangeThePicture()
+{
+    QTest::mouseClick(m_form->SpeedButtonCucle, Qt::LeftButton);
+    QTest::mouseClick(m_form->SpeedButton128, Qt::LeftButton);
+    Editor& ed = m_form->editor();
+    QCOMPARE(ed.FigureType, 1);
+    QVERIFY(ed.SpeedButton128Down);
+    const Points circleX = ed.PointX;
+    const Points circleY = ed.PointY;
+
+    loadThroughDialog(write("photo.jpg", jpegBytes(threeColourImage(QSize(64, 64)))));
+    QVERIFY(m_dialogs->errors.isEmpty());
+    QVERIFY(!ed.SpeedButton128Down);
+    // Putting the 128 button up regenerated nothing: the completed circle is still there.
+    QCOMPARE(ed.PointX, circleX);
+    QCOMPARE(ed.PointY, circleY);
+
+    ed.UndoX.fill(0);
+    m_form->ScrollBarGorzFigura->setFocus();
+    QTest::keyClick(m_form->ScrollBarGorzFigura, Qt::Key_PageUp);
+    QCOMPARE(ed.ScrollBarGorzFigura.Position, 180);
+    QCOMPARE(ed.UndoX, circleX);  // the snapshot was taken
+    QCOMPARE(ed.PointX, circleX);
+    QCOMPARE(ed.PointY, circleY);
 }
 
 QTEST_MAIN(TestTracingForm)
