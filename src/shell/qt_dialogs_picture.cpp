@@ -1,13 +1,14 @@
 // The tracing-picture open dialog: Qt's own file dialog with a preview pane beside the file
 // list that shows the selected picture and its size in pixels.
-#include "files/tracing/tracing_picture.h"
-#include "shell/dialogs.h"
-
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include "files/tracing/tracing_picture.h"
+#include "shell/dialogs.h"
 
 namespace orved {
 
@@ -17,8 +18,7 @@ constexpr int kPreviewSide = 160;
 
 class PicturePreview : public QWidget {
 public:
-    explicit PicturePreview(QWidget* parent)
-        : QWidget(parent)
+    explicit PicturePreview(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("tracingPicturePreview"));
         m_picture = new QLabel(this);
@@ -56,12 +56,28 @@ private:
 
 QStringList tracingPictureFilters()
 {
-    return { QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)"), QStringLiteral("JPEG Image File (*.jpg)"),
-        QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
-        QStringLiteral("Enhanced Metafiles (*.emf)"), QStringLiteral("Metafiles (*.wmf)") };
+    return {QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)"),
+            QStringLiteral("JPEG Image File (*.jpg)"),
+            QStringLiteral("JPEG Image File (*.jpeg)"),
+            QStringLiteral("Bitmaps (*.bmp)"),
+            QStringLiteral("Icons (*.ico)"),
+            QStringLiteral("Enhanced Metafiles (*.emf)"),
+            QStringLiteral("Metafiles (*.wmf)")};
 }
 
-} // namespace
+// The entries separate their patterns by semicolons, where Qt expects blanks; the file list
+// gets the patterns of the chosen entry split here.
+void listPatternsOf(QFileDialog& dialog, const QString& filter)
+{
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (!model || open < 0 || close < open)
+        return;
+    model->setNameFilters(filter.mid(open + 1, close - open - 1).split(u';', Qt::SkipEmptyParts));
+}
+
+}  // namespace
 
 std::optional<QString> QtDialogs::openTracingPicture(QWidget* parent)
 {
@@ -72,6 +88,9 @@ std::optional<QString> QtDialogs::openTracingPicture(QWidget* parent)
     const QStringList filters = tracingPictureFilters();
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.first());
+    listPatternsOf(dialog, filters.first());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { listPatternsOf(dialog, filter); });
     auto* preview = new PicturePreview(&dialog);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
@@ -81,4 +100,4 @@ std::optional<QString> QtDialogs::openTracingPicture(QWidget* parent)
     return dialog.selectedFiles().first();
 }
 
-} // namespace orved
+}  // namespace orved

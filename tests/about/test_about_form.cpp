@@ -1,15 +1,15 @@
 // The About box as the user meets it: centred at every showing, closed by Enter only, link
 // colours following the mouse and kept between showings, links handed to the desktop, the
 // title strip blinking on its timer, and the main window's About button.
-#include "common/scripted_dialogs.h"
-#include "shell/about_form.h"
-#include "shell/base_form.h"
-#include "shell/widgets/speed_button.h"
-
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+
+#include "common/scripted_dialogs.h"
+#include "shell/about_form.h"
+#include "shell/base_form.h"
+#include "shell/widgets/speed_button.h"
 
 using namespace orved;
 
@@ -36,7 +36,7 @@ QRgb titlePixel(TAboutForm& about)
     return about.grab().toImage().pixel(TAboutForm::kBorder + 200, TAboutForm::kBorder + 3) & 0xFFFFFF;
 }
 
-} // namespace
+}  // namespace
 
 // Records the links handed to the desktop instead of starting a mail program or browser.
 class UrlCatcher : public QObject {
@@ -101,11 +101,15 @@ void TestAboutForm::onlyEnterCloses()
     TAboutForm about;
     bool stayedOpenOnEscape = false;
     QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(about.isVisible());
-        QTest::keyClick(&about, Qt::Key_Escape);
-        stayedOpenOnEscape = about.isVisible();
-        QVERIFY(about.BitBtn1->isDefault());
-        QTest::keyClick(&about, Qt::Key_Return);
+        [&] {
+            QTRY_VERIFY(about.isVisible());
+            QTest::keyClick(&about, Qt::Key_Escape);
+            stayedOpenOnEscape = about.isVisible();
+            QVERIFY(about.BitBtn1->isDefault());
+            QTest::keyClick(&about, Qt::Key_Return);
+        }();
+        if (about.isVisible())  // still open only when a check above failed
+            about.reject();
     });
     QCOMPARE(about.exec(), int(QDialog::Accepted));
     QVERIFY(stayedOpenOnEscape);
@@ -152,7 +156,7 @@ void TestAboutForm::linkColoursFollowTheMouse()
     QCOMPARE(colourOf(about.Label2), kBlack);
     QCOMPARE(colourOf(about.Label6), kBlack);
 
-    const QPoint empty(150, 165); // a place of the client area with no link
+    const QPoint empty(150, 165);  // a place of the client area with no link
     QTest::mouseMove(about.clientArea(), empty);
     QTest::mouseMove(about.Label6, about.Label6->rect().center());
     QTRY_COMPARE(colourOf(about.Label6), kRed);
@@ -173,13 +177,13 @@ void TestAboutForm::linkColoursFollowTheMouse()
     QCOMPARE(colourOf(about.Label2), kGreen);
     // Each link opens the address its label shows.
     QCOMPARE(m_catcher.urls,
-        (QList<QUrl> { QUrl("http://" + about.Label6->text()), QUrl("mailto:" + about.Label2->text()) }));
+             (QList<QUrl>{QUrl("http://" + about.Label6->text()), QUrl("mailto:" + about.Label2->text())}));
 }
 
 void TestAboutForm::titleBlinksWhileShown()
 {
     TAboutForm about;
-    QVERIFY(about.Timer1->isActive()); // running before the box is first shown
+    QVERIFY(about.Timer1->isActive());  // running before the box is first shown
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const bool firstActive = about.titleShownActive();
@@ -189,7 +193,7 @@ void TestAboutForm::titleBlinksWhileShown()
     QTRY_VERIFY(about.titleShownActive() == firstActive);
     const QRgb third = titlePixel(about);
     QCOMPARE(third, first);
-    QCOMPARE((QSet<QRgb> { first, second }), (QSet<QRgb> { kNavy, 0x808080 }));
+    QCOMPARE((QSet<QRgb>{first, second}), (QSet<QRgb>{kNavy, 0x808080}));
     QCOMPARE(first, firstActive ? kNavy : QRgb(0x808080));
 }
 
@@ -206,10 +210,14 @@ void TestAboutForm::aboutButtonShowsBoxModally()
     form.editor().TitlePicture = " [shown after the box] ";
     bool modal = false;
     QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(about.isVisible());
-        modal = QApplication::activeModalWidget() == &about;
-        QVERIFY(!form.windowTitle().endsWith(" [shown after the box] "));
-        QTest::keyClick(&about, Qt::Key_Return);
+        [&] {
+            QTRY_VERIFY(about.isVisible());
+            modal = QApplication::activeModalWidget() == &about;
+            QVERIFY(!form.windowTitle().endsWith(" [shown after the box] "));
+            QTest::keyClick(&about, Qt::Key_Return);
+        }();
+        if (about.isVisible())
+            about.reject();
     });
     QTest::mouseClick(form.SpeedButtonAbout, Qt::LeftButton);
     QVERIFY(modal);

@@ -1,13 +1,14 @@
 // Writers of the test pictures.
 #include "tracing/picture_files.h"
 
+#include <jpeglib.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
-#include <jpeglib.h>
 
 namespace orved::testing {
 
@@ -59,10 +60,10 @@ QByteArray wmfRecord(int function, const QList<int>& words)
 QList<int> colorRefWords(QRgb c)
 {
     const quint32 ref = static_cast<quint32>(qRed(c)) | (qGreen(c) << 8) | (qBlue(c) << 16);
-    return { static_cast<int>(ref & 0xFFFF), static_cast<int>(ref >> 16) };
+    return {static_cast<int>(ref & 0xFFFF), static_cast<int>(ref >> 16)};
 }
 
-} // namespace
+}  // namespace
 
 QImage threeColourImage(QSize size)
 {
@@ -75,7 +76,7 @@ QImage threeGreyImage(QSize size)
 {
     QImage image(size, QImage::Format_Grayscale8);
     paintThree(image, QColor(kTopGrey, kTopGrey, kTopGrey), QColor(kLeftGrey, kLeftGrey, kLeftGrey),
-        QColor(kRightGrey, kRightGrey, kRightGrey));
+               QColor(kRightGrey, kRightGrey, kRightGrey));
     return image;
 }
 
@@ -122,31 +123,31 @@ QByteArray emfBytes()
 {
     constexpr qint32 nullPen = static_cast<qint32>(0x80000008);
     QByteArray body;
-    body += emfRecord(37, { nullPen }); // SELECTOBJECT NULL_PEN
-    body += emfRecord(39, { 1, 0, 0x000000FF, 0 }); // CREATEBRUSHINDIRECT red
-    body += emfRecord(37, { 1 }); // SELECTOBJECT
-    body += emfRecord(43, { 0, 0, 100, 50 }); // RECTANGLE
-    body += emfRecord(39, { 2, 0, 0x0000FF00, 0 }); // green
-    body += emfRecord(37, { 2 });
-    body += emfRecord(42, { 0, 50, 50, 100 }); // ELLIPSE
-    body += emfRecord(39, { 3, 0, 0x00FF0000, 0 }); // blue
-    body += emfRecord(37, { 3 });
-    body += emfRecord(43, { 50, 50, 100, 100 });
-    body += emfRecord(14, { 0, 16, 20 }); // EOF
+    body += emfRecord(37, {nullPen});              // SELECTOBJECT NULL_PEN
+    body += emfRecord(39, {1, 0, 0x000000FF, 0});  // CREATEBRUSHINDIRECT red
+    body += emfRecord(37, {1});                    // SELECTOBJECT
+    body += emfRecord(43, {0, 0, 100, 50});        // RECTANGLE
+    body += emfRecord(39, {2, 0, 0x0000FF00, 0});  // green
+    body += emfRecord(37, {2});
+    body += emfRecord(42, {0, 50, 50, 100});       // ELLIPSE
+    body += emfRecord(39, {3, 0, 0x00FF0000, 0});  // blue
+    body += emfRecord(37, {3});
+    body += emfRecord(43, {50, 50, 100, 100});
+    body += emfRecord(14, {0, 16, 20});  // EOF
     const int records = 12;
     QByteArray header;
     const quint32 headerSize = 108;
     put32(header, 1);
     put32(header, headerSize);
-    for (qint32 v : { 0, 0, 99, 99, 0, 0, 2646, 2646 }) // bounds (pixels), frame (0.01 mm)
+    for (qint32 v : {0, 0, 99, 99, 0, 0, 2646, 2646})  // bounds (pixels), frame (0.01 mm)
         put32(header, static_cast<quint32>(v));
-    put32(header, 0x464D4520); // " EMF"
+    put32(header, 0x464D4520);  // " EMF"
     put32(header, 0x10000);
     put32(header, static_cast<quint32>(headerSize + body.size()));
     put32(header, records);
-    put16(header, 4); // handles
+    put16(header, 4);  // handles
     put16(header, 0);
-    for (quint32 v : { 0u, 0u, 0u, 1024u, 768u, 270u, 203u, 0u, 0u, 0u, 270000u, 203000u })
+    for (quint32 v : {0u, 0u, 0u, 1024u, 768u, 270u, 203u, 0u, 0u, 0u, 270000u, 203000u})
         put32(header, v);
     return header + body;
 }
@@ -154,26 +155,26 @@ QByteArray emfBytes()
 QByteArray wmfBytes(bool placeable)
 {
     QByteArray records;
-    records += wmfRecord(0x020B, { 0, 0 }); // SETWINDOWORG
-    records += wmfRecord(0x020C, { 100, 100 }); // SETWINDOWEXT
-    records += wmfRecord(0x02FA, { 5, 0, 0, 0, 0 }); // CREATEPENINDIRECT PS_NULL -> 0
-    records += wmfRecord(0x012D, { 0 }); // SELECTOBJECT
-    records += wmfRecord(0x02FC, QList<int> { 0 } + colorRefWords(kTopColour) + QList<int> { 0 }); // brush -> 1
-    records += wmfRecord(0x012D, { 1 });
-    records += wmfRecord(0x041B, { 50, 100, 0, 0 }); // RECTANGLE bottom, right, top, left
-    records += wmfRecord(0x01F0, { 1 }); // DELETEOBJECT
-    records += wmfRecord(0x02FC, QList<int> { 0 } + colorRefWords(kLeftColour) + QList<int> { 0 }); // -> 1
-    records += wmfRecord(0x012D, { 1 });
-    records += wmfRecord(0x0418, { 100, 50, 50, 0 }); // ELLIPSE
-    records += wmfRecord(0x02FC, QList<int> { 0 } + colorRefWords(kRightColour) + QList<int> { 0 }); // -> 2
-    records += wmfRecord(0x012D, { 2 });
-    records += wmfRecord(0x041B, { 100, 100, 50, 50 });
-    records += wmfRecord(0, {}); // EOF
+    records += wmfRecord(0x020B, {0, 0});           // SETWINDOWORG
+    records += wmfRecord(0x020C, {100, 100});       // SETWINDOWEXT
+    records += wmfRecord(0x02FA, {5, 0, 0, 0, 0});  // CREATEPENINDIRECT PS_NULL -> 0
+    records += wmfRecord(0x012D, {0});              // SELECTOBJECT
+    records += wmfRecord(0x02FC, QList<int>{0} + colorRefWords(kTopColour) + QList<int>{0});  // brush -> 1
+    records += wmfRecord(0x012D, {1});
+    records += wmfRecord(0x041B, {50, 100, 0, 0});  // RECTANGLE bottom, right, top, left
+    records += wmfRecord(0x01F0, {1});              // DELETEOBJECT
+    records += wmfRecord(0x02FC, QList<int>{0} + colorRefWords(kLeftColour) + QList<int>{0});  // -> 1
+    records += wmfRecord(0x012D, {1});
+    records += wmfRecord(0x0418, {100, 50, 50, 0});                                             // ELLIPSE
+    records += wmfRecord(0x02FC, QList<int>{0} + colorRefWords(kRightColour) + QList<int>{0});  // -> 2
+    records += wmfRecord(0x012D, {2});
+    records += wmfRecord(0x041B, {100, 100, 50, 50});
+    records += wmfRecord(0, {});  // EOF
     QByteArray out;
     if (placeable) {
         QByteArray p;
         put32(p, 0x9AC6CDD7);
-        for (int w : { 0, 0, 0, 100, 100, 1440 })
+        for (int w : {0, 0, 0, 100, 100, 1440})
             put16(p, w);
         put32(p, 0);
         int checksum = 0;
@@ -188,7 +189,7 @@ QByteArray wmfBytes(bool placeable)
     put16(header, 0x0300);
     put32(header, static_cast<quint32>((18 + records.size()) / 2));
     put16(header, 3);
-    put32(header, 8); // largest record, in words
+    put32(header, 8);  // largest record, in words
     put16(header, 0);
     return out + header + records;
 }
@@ -232,8 +233,8 @@ bool writeFile(const QString& path, const QByteArray& data)
 
 bool near(QRgb a, QRgb b, int tolerance)
 {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-} // namespace orved::testing
+}  // namespace orved::testing

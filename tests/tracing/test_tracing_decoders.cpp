@@ -1,12 +1,12 @@
 // The tracing-picture decoders on real files: stretching, the picture's own size, damaged
 // and oversized files, JPEGs cut short, and random damage that must never crash.
-#include "files/tracing/jpeg_decoder.h"
-#include "files/tracing/tracing_picture.h"
-#include "tracing/picture_files.h"
-
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "files/tracing/jpeg_decoder.h"
+#include "files/tracing/tracing_picture.h"
+#include "tracing/picture_files.h"
 
 using namespace orved;
 using namespace orved::testing;
@@ -112,7 +112,7 @@ void TestTracingDecoders::refusesBadFiles_data()
     QTest::newRow("wmf as emf") << "wrong.emf" << wmfBytes(false) << "not a valid enhanced metafile";
     QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(false).left(60) << "not a valid metafile";
     QByteArray oversizedRecord = wmfBytes(false);
-    oversizedRecord[12] = '\xFF'; // largest record: far more than the file holds
+    oversizedRecord[12] = '\xFF';  // largest record: far more than the file holds
     oversizedRecord[13] = '\xFF';
     oversizedRecord[14] = '\xFF';
     QTest::newRow("wmf claiming huge records") << "records.wmf" << oversizedRecord << "not a valid metafile";
@@ -181,16 +181,16 @@ void TestTracingDecoders::randomDamageNeverCrashes()
         for (int i = 0; i < changes; ++i) {
             const qsizetype at = random.bounded(static_cast<int>(damaged.size()));
             switch (random.bounded(3)) {
-            case 0:
-                damaged[at] = static_cast<char>(random.bounded(256));
-                break;
-            case 1:
-                damaged[at] = static_cast<char>(damaged[at] ^ (1 << random.bounded(8)));
-                break;
-            default:
-                for (qsizetype k = at & ~qsizetype(3); k < qMin(damaged.size(), (at & ~qsizetype(3)) + 4); ++k)
-                    damaged[k] = static_cast<char>(random.bounded(2) ? 0xFF : random.bounded(256));
-                break;
+                case 0:
+                    damaged[at] = static_cast<char>(random.bounded(256));
+                    break;
+                case 1:
+                    damaged[at] = static_cast<char>(damaged[at] ^ (1 << random.bounded(8)));
+                    break;
+                default:
+                    for (qsizetype k = at & ~qsizetype(3); k < qMin(damaged.size(), (at & ~qsizetype(3)) + 4); ++k)
+                        damaged[k] = static_cast<char>(random.bounded(2) ? 0xFF : random.bounded(256));
+                    break;
             }
         }
         if (random.bounded(4) == 0)

@@ -1,16 +1,17 @@
 // The tracing-picture dialog: its file-type list, the first entry selected, the preview of
 // the selected picture with its size, and cancelling.
-#include "shell/dialogs.h"
-#include "tracing/picture_files.h"
-
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QListView>
 #include <QLabel>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+
+#include "shell/dialogs.h"
+#include "tracing/picture_files.h"
 
 using namespace orved;
 using namespace orved::testing;
@@ -27,17 +28,40 @@ void pick(QFileDialog* d, const QString& path)
     view->setCurrentIndex(model->index(path));
 }
 
-// Runs check on the picture dialog once it is open.
+// The files the dialog's list shows in dir, sorted.
+QStringList listedFiles(QFileDialog* d, const QString& dir)
+{
+    auto* view = d->findChild<QListView*>(QStringLiteral("listView"));
+    auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+    if (!model)
+        return {};
+    QStringList names;
+    const QModelIndex parent = model->index(dir);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex i = model->index(row, 0, parent);
+        if (!model->isDir(i))
+            names << model->fileName(i);
+    }
+    names.sort();
+    return names;
+}
+
+// Runs check on the picture dialog once it is open; the dialog is closed afterwards even
+// when a check failed, so that a failure cannot leave the test waiting.
 void whenDialogOpen(std::function<void(QFileDialog*)> check)
 {
     QTimer::singleShot(0, [check] {
-        QFileDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
-        check(dialog);
+        [&] {
+            QFileDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
+            check(dialog);
+        }();
+        if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            open->reject();
     });
 }
 
-} // namespace
+}  // namespace
 
 class TestTracingDialog : public QObject {
     Q_OBJECT
@@ -53,22 +77,46 @@ private:
 
 void TestTracingDialog::listsThePictureFormats()
 {
+    QTemporaryDir dir;
+    for (const char* name : {"a.jpg", "B.JPEG", "c.bmp", "d.ico", "e.emf", "f.WMF", "notes.txt", "g.gif"})
+        QVERIFY(writeFile(dir.filePath(name), QByteArray("x")));
     QStringList filters;
     QString selected;
     bool ownDialog = false;
+    QStringList listedForAll;
+    QStringList listedForBitmaps;
     whenDialogOpen([&](QFileDialog* d) {
         filters = d->nameFilters();
         selected = d->selectedNameFilter();
         ownDialog = d->testOption(QFileDialog::DontUseNativeDialog);
+        d->setDirectory(dir.path());
+        QTRY_COMPARE(listedFiles(d, dir.path()).size(), 6);
+        listedForAll = listedFiles(d, dir.path());
+        // The user picks "Bitmaps" in the file-type list.
+        auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        types->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(types->currentText(), QStringLiteral("Bitmaps (*.bmp)"));
+        QTRY_COMPARE(listedFiles(d, dir.path()).size(), 1);
+        listedForBitmaps = listedFiles(d, dir.path());
         d->reject();
     });
     QtDialogs().openTracingPicture(nullptr);
-    const QStringList expected
-        = { "All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)", "JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)",
-              "Bitmaps (*.bmp)", "Icons (*.ico)", "Enhanced Metafiles (*.emf)", "Metafiles (*.wmf)" };
+    const QStringList expected = {"All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)",
+                                  "JPEG Image File (*.jpg)",
+                                  "JPEG Image File (*.jpeg)",
+                                  "Bitmaps (*.bmp)",
+                                  "Icons (*.ico)",
+                                  "Enhanced Metafiles (*.emf)",
+                                  "Metafiles (*.wmf)"};
     QCOMPARE(filters, expected);
     QCOMPARE(selected, expected.first());
     QVERIFY(ownDialog);
+    // The patterns are those of the entries, whatever the case of the names.
+    QCOMPARE(listedForAll, (QStringList{"B.JPEG", "a.jpg", "c.bmp", "d.ico", "e.emf", "f.WMF"}));
+    QCOMPARE(listedForBitmaps, QStringList{"c.bmp"});
 }
 
 void TestTracingDialog::previewShowsPictureAndSize()
