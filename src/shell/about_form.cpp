@@ -46,9 +46,7 @@ protected:
 // Grey text with a white highlight up-left and a black shadow down-right.
 class RaisedLabel : public QWidget {
 public:
-    RaisedLabel(const QString& text, QWidget* parent)
-        : QWidget(parent)
-        , m_text(text)
+    RaisedLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
     {
         QFont f(QStringLiteral("Times New Roman"));
         f.setStyleHint(QFont::Serif);
@@ -98,10 +96,9 @@ QLabel* makeLine(QWidget* parent, int x, int y, const QString& text)
     return l;
 }
 
-} // namespace
+}  // namespace
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
     setMouseTracking(true);
@@ -146,8 +143,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-TAboutForm::TAboutForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About"));
@@ -231,7 +227,7 @@ void TAboutForm::Timer1Timer()
 void TAboutForm::Label2Click()
 {
     Label2->setTextColor(QColor(kLinkGreen));
-    QDesktopServices::openUrl(mailUrl()); // nothing is reported when no mail program answers
+    QDesktopServices::openUrl(mailUrl());  // nothing is reported when no mail program answers
     Label2->setTextColor(QColor(kLinkGreen));
 }
 
@@ -344,4 +340,4 @@ void TAboutForm::mouseReleaseEvent(QMouseEvent*)
     m_dragging = false;
 }
 
-} // namespace orved
+}  // namespace orved

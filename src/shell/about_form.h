@@ -94,4 +94,4 @@ private:
     bool m_dragging = false;
 };
 
-} // namespace orved
+}  // namespace orved

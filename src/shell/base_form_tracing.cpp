@@ -1,11 +1,11 @@
 // The tracing picture under the drawing surface, and the About box.
+#include <QFileInfo>
+
 #include "files/tracing/tracing_commands.h"
 #include "files/tracing/tracing_picture.h"
 #include "shell/about_form.h"
 #include "shell/base_form.h"
 #include "shell/widgets/speed_button.h"
-
-#include <QFileInfo>
 
 namespace orved {
 
@@ -40,4 +40,4 @@ void TBaseForm::SpeedButtonAboutClick()
     FormActivate();
 }
 
-} // namespace orved
+}  // namespace orved

@@ -1,14 +1,15 @@
 // Writers of the test pictures.
 #include "tracing/picture_files.h"
 
-#include <jpeglib.h>
-
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
 
 namespace orved::testing {
 

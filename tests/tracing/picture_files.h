@@ -15,11 +15,11 @@ inline constexpr QRgb kLeftColour = 0x00FF00;
 inline constexpr QRgb kRightColour = 0x0000FF;
 // Where the three parts show once the picture is stretched to 512 x 512, away from the
 // frame, the grid's centre lines and the start markers of a fresh picture.
-inline const QPoint kTopPoint { 300, 90 };
-inline const QPoint kLeftPoint { 128, 390 };
-inline const QPoint kRightPoint { 390, 390 };
+inline const QPoint kTopPoint{300, 90};
+inline const QPoint kLeftPoint{128, 390};
+inline const QPoint kRightPoint{390, 390};
 // Outside the metafiles' ellipse, where they draw nothing.
-inline const QPoint kOutsideEllipse { 6, 506 };
+inline const QPoint kOutsideEllipse{6, 506};
 
 // The three-colour picture at the given size (colour) or its grey version (levels 40, 220, 130).
 QImage threeColourImage(QSize size);
@@ -48,4 +48,4 @@ bool writeFile(const QString& path, const QByteArray& data);
 // True when the two colours differ by at most tolerance in each channel.
 bool near(QRgb a, QRgb b, int tolerance);
 
-} // namespace orved::testing
+}  // namespace orved::testing

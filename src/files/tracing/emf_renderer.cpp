@@ -1,11 +1,12 @@
 // EMF drawing: libemf2svg turns the records into SVG; QSvgRenderer paints it.
-#include "files/tracing/metafile_check.h"
-#include "files/tracing/metafile_renderer.h"
+#include <emf2svg.h>
 
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdlib>
-#include <emf2svg.h>
+
+#include "files/tracing/metafile_check.h"
+#include "files/tracing/metafile_renderer.h"
 
 namespace orved {
 
@@ -14,9 +15,9 @@ TracingPicture RenderEmf(const QByteArray& data, QSize size)
     if (!IsSoundEmf(data))
         return TracingPicture::failure(QStringLiteral("The file is not a valid enhanced metafile"));
 
-    QByteArray input = data; // the converter takes a writable buffer
+    QByteArray input = data;  // the converter takes a writable buffer
     char emptyNamespace[] = "";
-    generatorOptions options {};
+    generatorOptions options{};
     options.nameSpace = emptyNamespace;
     options.verbose = false;
     options.emfplus = true;
@@ -40,7 +41,7 @@ TracingPicture RenderEmf(const QByteArray& data, QSize size)
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
-    return { image, renderer.defaultSize(), QString() };
+    return {image, renderer.defaultSize(), QString()};
 }
 
-} // namespace orved
+}  // namespace orved

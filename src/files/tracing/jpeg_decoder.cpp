@@ -5,6 +5,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+
+// jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
 namespace orved {
@@ -45,14 +47,14 @@ extern "C" void jumpOnError(j_common_ptr cinfo)
 }
 
 // Warnings (corrupt data, premature end of data) are not errors: decoding goes on.
-extern "C" void ignoreMessage(j_common_ptr, int) { }
+extern "C" void ignoreMessage(j_common_ptr, int) {}
 
 // Largest reduction that still gives at least the surface's size in both directions.
 unsigned scaleDenominator(unsigned width, unsigned height)
 {
-    for (unsigned d : { 8u, 4u, 2u }) {
-        if ((width + d - 1) / d >= static_cast<unsigned>(kTracingSize)
-            && (height + d - 1) / d >= static_cast<unsigned>(kTracingSize))
+    for (unsigned d : {8u, 4u, 2u}) {
+        if ((width + d - 1) / d >= static_cast<unsigned>(kTracingSize) &&
+            (height + d - 1) / d >= static_cast<unsigned>(kTracingSize))
             return d;
     }
     return 1;
@@ -139,12 +141,12 @@ void cmykToRgb(QImage& image, bool inverted)
     }
 }
 
-} // namespace
+}  // namespace
 
 TracingPicture DecodeJpeg(const QByteArray& data)
 {
     QImage image;
-    JpegJob job {};
+    JpegJob job{};
     job.data = reinterpret_cast<const unsigned char*>(data.constData());
     job.size = static_cast<unsigned long>(data.size());
     job.out = &image;
@@ -159,7 +161,7 @@ TracingPicture DecodeJpeg(const QByteArray& data)
         return TracingPicture::failure(QStringLiteral("JPEG error: %1").arg(QString::fromLocal8Bit(job.err.message)));
     if (job.cmyk)
         cmykToRgb(image, job.cmykInverted);
-    return { image, size, QString() };
+    return {image, size, QString()};
 }
 
-} // namespace orved
+}  // namespace orved

@@ -10,4 +10,4 @@ namespace orved {
 // data began gives what was decoded up to there.
 TracingPicture DecodeJpeg(const QByteArray& data);
 
-} // namespace orved
+}  // namespace orved

@@ -23,13 +23,13 @@ uint16_t u16(const QByteArray& d, qsizetype at)
 
 constexpr uint32_t kEmrHeader = 1;
 constexpr uint32_t kEmrEof = 14;
-constexpr uint32_t kEmfSignature = 0x464D4520; // " EMF"
+constexpr uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr qsizetype kEmfHeaderMin = 88;
 constexpr uint32_t kWmfPlaceableKey = 0x9AC6CDD7;
 constexpr qsizetype kWmfPlaceableSize = 22;
 constexpr qsizetype kWmfHeaderSize = 18;
 
-} // namespace
+}  // namespace
 
 bool IsSoundEmf(const QByteArray& data)
 {
@@ -82,4 +82,4 @@ bool IsSoundWmf(const QByteArray& data)
     return false;
 }
 
-} // namespace orved
+}  // namespace orved

@@ -10,4 +10,4 @@ namespace orved {
 bool IsSoundEmf(const QByteArray& data);
 bool IsSoundWmf(const QByteArray& data);
 
-} // namespace orved
+}  // namespace orved

@@ -11,4 +11,4 @@ TracingPicture RenderEmf(const QByteArray& data, QSize size);
 // WMF through libwmf's player, whose drawing calls paint with QPainter (wmf_painter.cpp).
 TracingPicture RenderWmf(const QByteArray& data, QSize size);
 
-} // namespace orved
+}  // namespace orved

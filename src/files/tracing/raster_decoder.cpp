@@ -36,7 +36,7 @@ QSize claimedBmpSize(const QByteArray& data)
     const int64_t w = static_cast<int32_t>(le32(d + 18));
     const int64_t h = static_cast<int32_t>(le32(d + 22));
     return QSize(static_cast<int>(std::min<int64_t>(std::abs(w), INT32_MAX)),
-        static_cast<int>(std::min<int64_t>(std::abs(h), INT32_MAX)));
+                 static_cast<int>(std::min<int64_t>(std::abs(h), INT32_MAX)));
 }
 
 TracingPicture tooLarge(QSize s)
@@ -58,7 +58,7 @@ qint64 area(QSize s)
     return s.isValid() ? static_cast<qint64>(s.width()) * s.height() : 0;
 }
 
-} // namespace
+}  // namespace
 
 TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format)
 {
@@ -94,7 +94,7 @@ TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format)
     QImage image = reader.read();
     if (image.isNull())
         return notValid(format, reader.errorString());
-    return { image, image.size(), QString() };
+    return {image, image.size(), QString()};
 }
 
 QImage DecodeDib(const unsigned char* dib, long length)
@@ -110,8 +110,8 @@ QImage DecodeDib(const unsigned char* dib, long length)
     const int64_t width = core ? (dib[4] | (dib[5] << 8)) : static_cast<int32_t>(le32(dib + 4));
     const int64_t height = core ? (dib[6] | (dib[7] << 8)) : static_cast<int32_t>(le32(dib + 8));
     const unsigned bits = core ? (dib[10] | (dib[11] << 8)) : (dib[14] | (dib[15] << 8));
-    if (width <= 0 || height == 0 || width > 65535 || std::abs(height) > 65535
-        || width * std::abs(height) > kMaxTracingPixels)
+    if (width <= 0 || height == 0 || width > 65535 || std::abs(height) > 65535 ||
+        width * std::abs(height) > kMaxTracingPixels)
         return {};
     uint32_t colours = 0;
     uint32_t masks = 0;
@@ -128,11 +128,20 @@ QImage DecodeDib(const unsigned char* dib, long length)
     QByteArray file;
     file.reserve(14 + length);
     const uint32_t fileSize = static_cast<uint32_t>(14 + length);
-    const unsigned char head[14]
-        = { 'B', 'M', static_cast<unsigned char>(fileSize), static_cast<unsigned char>(fileSize >> 8),
-              static_cast<unsigned char>(fileSize >> 16), static_cast<unsigned char>(fileSize >> 24), 0, 0, 0, 0,
-              static_cast<unsigned char>(offset), static_cast<unsigned char>(offset >> 8),
-              static_cast<unsigned char>(offset >> 16), static_cast<unsigned char>(offset >> 24) };
+    const unsigned char head[14] = {'B',
+                                    'M',
+                                    static_cast<unsigned char>(fileSize),
+                                    static_cast<unsigned char>(fileSize >> 8),
+                                    static_cast<unsigned char>(fileSize >> 16),
+                                    static_cast<unsigned char>(fileSize >> 24),
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    static_cast<unsigned char>(offset),
+                                    static_cast<unsigned char>(offset >> 8),
+                                    static_cast<unsigned char>(offset >> 16),
+                                    static_cast<unsigned char>(offset >> 24)};
     file.append(reinterpret_cast<const char*>(head), 14);
     file.append(reinterpret_cast<const char*>(dib), length);
     limitReaders();
@@ -143,4 +152,4 @@ QImage DecodeDib(const unsigned char* dib, long length)
     return reader.read();
 }
 
-} // namespace orved
+}  // namespace orved

@@ -13,4 +13,4 @@ TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format);
 // bitmap reader after a file header is put in front; null when it is damaged or too large.
 QImage DecodeDib(const unsigned char* dib, long length);
 
-} // namespace orved
+}  // namespace orved

@@ -27,4 +27,4 @@ void SpeedButtonPicVisibleClick(Editor& ed)
     ed.FullReturn(1);
 }
 
-} // namespace orved
+}  // namespace orved

@@ -2,9 +2,9 @@
 // shell runs the picture dialog and the decoding between the two loading steps.
 #pragma once
 
-#include "model/editor_state.h"
-
 #include <string>
+
+#include "model/editor_state.h"
 
 namespace orved {
 
@@ -20,4 +20,4 @@ void TracingLoadShow(Editor& ed, const std::string& fullPath);
 // The visibility button has already changed; the picture follows it.
 void SpeedButtonPicVisibleClick(Editor& ed);
 
-} // namespace orved
+}  // namespace orved

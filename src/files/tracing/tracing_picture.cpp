@@ -1,12 +1,12 @@
 // Choosing the decoder by the extension, and reading the file with its size checked first.
 #include "files/tracing/tracing_picture.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "files/tracing/jpeg_decoder.h"
 #include "files/tracing/metafile_renderer.h"
 #include "files/tracing/raster_decoder.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace orved {
 
@@ -14,7 +14,7 @@ namespace {
 
 bool isKnownExtension(const QString& ext)
 {
-    static const QStringList known = { "jpg", "jpeg", "bmp", "ico", "emf", "wmf" };
+    static const QStringList known = {"jpg", "jpeg", "bmp", "ico", "emf", "wmf"};
     return known.contains(ext.toLower());
 }
 
@@ -23,7 +23,7 @@ TracingPicture unknownExtension(const QString& extension)
     return TracingPicture::failure(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 }
 
-} // namespace
+}  // namespace
 
 QString tracingExtension(const QString& path)
 {
@@ -71,8 +71,8 @@ TracingPicture LoadTracingPicture(const QString& path)
     TracingPicture picture = ReadTracingPicture(path, surface);
     if (!picture.ok())
         return picture;
-    QImage image = picture.image.convertToFormat(
-        picture.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image = picture.image.convertToFormat(picture.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                                 : QImage::Format_RGB32);
     if (image.size() != surface)
         image = image.scaled(surface, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (image.isNull())
@@ -81,4 +81,4 @@ TracingPicture LoadTracingPicture(const QString& path)
     return picture;
 }
 
-} // namespace orved
+}  // namespace orved

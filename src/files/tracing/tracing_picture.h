@@ -18,12 +18,12 @@ inline constexpr qint64 kMaxTracingPixels = 40LL * 1000 * 1000;
 
 // A decoded picture, or the reason why there is none.
 struct TracingPicture {
-    QImage image; // null on failure
-    QSize pixelSize; // the picture's own size: raster pixels, or the metafile's frame
-    QString error; // set on failure
+    QImage image;     // null on failure
+    QSize pixelSize;  // the picture's own size: raster pixels, or the metafile's frame
+    QString error;    // set on failure
 
     bool ok() const { return !image.isNull(); }
-    static TracingPicture failure(const QString& message) { return { QImage(), QSize(), message }; }
+    static TracingPicture failure(const QString& message) { return {QImage(), QSize(), message}; }
 };
 
 // Lower-case extension of a file name without the dot ("" when there is none).
@@ -40,4 +40,4 @@ TracingPicture ReadTracingPicture(const QString& path, QSize metafileSize);
 // ratio, as the drawing surface shows it.
 TracingPicture LoadTracingPicture(const QString& path);
 
-} // namespace orved
+}  // namespace orved

@@ -1,13 +1,16 @@
 // Drawing calls of the WMF player: pens, brushes, shapes, regions, bitmaps and text.
 #include "files/tracing/wmf_painter.h"
 
-#include "files/tracing/raster_decoder.h"
-
 #include <QPainterPath>
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "files/tracing/raster_decoder.h"
+
+// After every Qt header: libwmf defines short type macros.
+#include <libwmf/api.h>
 #include <libwmf/defs.h>
 #include <libwmf/ipa.h>
 
@@ -45,21 +48,21 @@ QPen penOf(const WmfCanvas& c, const wmfDC* dc)
     const double width = (std::abs(p->width * c.toImage.m11()) + std::abs(p->height * c.toImage.m22())) / 2;
     pen.setWidthF(std::clamp(std::isfinite(width) ? width : 1.0, 1.0, 4096.0));
     switch (style) {
-    case PS_DASH:
-        pen.setStyle(Qt::DashLine);
-        break;
-    case PS_DOT:
-    case PS_ALTERNATE:
-        pen.setStyle(Qt::DotLine);
-        break;
-    case PS_DASHDOT:
-        pen.setStyle(Qt::DashDotLine);
-        break;
-    case PS_DASHDOTDOT:
-        pen.setStyle(Qt::DashDotDotLine);
-        break;
-    default:
-        break;
+        case PS_DASH:
+            pen.setStyle(Qt::DashLine);
+            break;
+        case PS_DOT:
+        case PS_ALTERNATE:
+            pen.setStyle(Qt::DotLine);
+            break;
+        case PS_DASHDOT:
+            pen.setStyle(Qt::DashDotLine);
+            break;
+        case PS_DASHDOTDOT:
+            pen.setStyle(Qt::DashDotDotLine);
+            break;
+        default:
+            break;
     }
     const unsigned cap = p->lopnStyle & PS_ENDCAP_MASK;
     pen.setCapStyle(cap == PS_ENDCAP_SQUARE ? Qt::SquareCap : cap == PS_ENDCAP_FLAT ? Qt::FlatCap : Qt::RoundCap);
@@ -71,18 +74,18 @@ QPen penOf(const WmfCanvas& c, const wmfDC* dc)
 Qt::BrushStyle hatchOf(unsigned hatch)
 {
     switch (hatch) {
-    case HS_HORIZONTAL:
-        return Qt::HorPattern;
-    case HS_VERTICAL:
-        return Qt::VerPattern;
-    case HS_FDIAGONAL:
-        return Qt::FDiagPattern;
-    case HS_BDIAGONAL:
-        return Qt::BDiagPattern;
-    case HS_CROSS:
-        return Qt::CrossPattern;
-    default:
-        return Qt::DiagCrossPattern;
+        case HS_HORIZONTAL:
+            return Qt::HorPattern;
+        case HS_VERTICAL:
+            return Qt::VerPattern;
+        case HS_FDIAGONAL:
+            return Qt::FDiagPattern;
+        case HS_BDIAGONAL:
+            return Qt::BDiagPattern;
+        case HS_CROSS:
+            return Qt::CrossPattern;
+        default:
+            return Qt::DiagCrossPattern;
     }
 }
 
@@ -90,18 +93,18 @@ QBrush brushOf(const wmfDC* dc)
 {
     const wmfBrush* b = dc->brush;
     switch (b->lbStyle) {
-    case BS_NULL:
-        return Qt::NoBrush;
-    case BS_HATCHED:
-        return QBrush(colorOf(b->lbColor), hatchOf(b->lbHatch));
-    case BS_PATTERN:
-    case BS_DIBPATTERN:
-    case BS_DIBPATTERNPT:
-        if (b->bmp.data)
-            return QBrush(*static_cast<const QImage*>(b->bmp.data));
-        return QBrush(colorOf(b->lbColor));
-    default:
-        return QBrush(colorOf(b->lbColor));
+        case BS_NULL:
+            return Qt::NoBrush;
+        case BS_HATCHED:
+            return QBrush(colorOf(b->lbColor), hatchOf(b->lbHatch));
+        case BS_PATTERN:
+        case BS_DIBPATTERN:
+        case BS_DIBPATTERNPT:
+            if (b->bmp.data)
+                return QBrush(*static_cast<const QImage*>(b->bmp.data));
+            return QBrush(colorOf(b->lbColor));
+        default:
+            return QBrush(colorOf(b->lbColor));
     }
 }
 
@@ -292,17 +295,17 @@ void ropDraw(wmfAPI* api, wmfROP_Draw_t* r)
         return;
     const QRectF rect = box(c, r->TL, r->BR);
     switch (r->ROP) {
-    case PATCOPY:
-        c.painter->fillRect(rect, brushOf(r->dc));
-        break;
-    case BLACKNESS:
-        c.painter->fillRect(rect, Qt::black);
-        break;
-    case WHITENESS:
-        c.painter->fillRect(rect, Qt::white);
-        break;
-    default:
-        break;
+        case PATCOPY:
+            c.painter->fillRect(rect, brushOf(r->dc));
+            break;
+        case BLACKNESS:
+            c.painter->fillRect(rect, Qt::black);
+            break;
+        case WHITENESS:
+            c.painter->fillRect(rect, Qt::white);
+            break;
+        default:
+            break;
     }
 }
 
@@ -367,14 +370,14 @@ void drawText(wmfAPI* api, wmfDrawText_t* t)
 
 // The player asks for these two whatever the device; text is measured roughly, since the
 // drawing call places it itself.
-void mapFont(wmfAPI*, wmfFont*) { }
+void mapFont(wmfAPI*, wmfFont*) {}
 
 float stringWidth(wmfAPI*, wmfFont*, char* text)
 {
     return text ? 0.5f * static_cast<float>(std::strlen(text)) : 0.0f;
 }
 
-} // namespace
+}  // namespace
 
 void InstallWmfPainter(wmfAPI* api)
 {
@@ -400,11 +403,11 @@ void InstallWmfPainter(wmfAPI* api)
 
     auto* fonts = static_cast<wmfFontData*>(wmf_malloc(api, sizeof(wmfFontData)));
     if (!fonts)
-        return; // the player reports the failed allocation
+        return;  // the player reports the failed allocation
     fonts->map = mapFont;
     fonts->stringwidth = stringWidth;
     fonts->user_data = nullptr;
     api->font_data = fonts;
 }
 
-} // namespace orved
+}  // namespace orved

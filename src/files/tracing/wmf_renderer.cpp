@@ -1,12 +1,15 @@
 // WMF drawing: libwmf's player (lite interface) scans the metafile for its extent, then
 // plays it through our QPainter drawing calls, scaled so that the extent fills the image.
+#include <QPainter>
+#include <cstddef>
+#include <cstdlib>
+
 #include "files/tracing/metafile_check.h"
 #include "files/tracing/metafile_renderer.h"
 #include "files/tracing/wmf_painter.h"
 
-#include <QPainter>
-#include <cstddef>
-#include <cstdlib>
+// After every Qt header: libwmf defines short type macros.
+#include <libwmf/api.h>
 
 namespace orved {
 
@@ -75,7 +78,7 @@ bool isUsableExtent(const wmfD_Rect& r)
     return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0;
 }
 
-} // namespace
+}  // namespace
 
 TracingPicture RenderWmf(const QByteArray& data, QSize size)
 {
@@ -89,26 +92,26 @@ TracingPicture RenderWmf(const QByteArray& data, QSize size)
     image.fill(Qt::transparent);
 
     MemoryBudget budget;
-    wmfAPI_Options options {};
+    wmfAPI_Options options{};
     options.context = &budget;
     options.malloc = budgetMalloc;
     options.realloc = budgetRealloc;
     options.free = budgetFree;
     options.function = InstallWmfPainter;
-    const unsigned long flags
-        = WMF_OPT_FUNCTION | WMF_OPT_ALLOC | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG | WMF_OPT_IGNORE_NONFATAL;
+    const unsigned long flags =
+        WMF_OPT_FUNCTION | WMF_OPT_ALLOC | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG | WMF_OPT_IGNORE_NONFATAL;
     wmfAPI* api = nullptr;
     if (wmf_lite_create(&api, flags, &options) != wmf_E_None || !api)
         return TracingPicture::failure(QStringLiteral("The metafile reader cannot start"));
 
-    WmfCanvas canvas; // outlives the player, which hands it the bitmaps it reads
+    WmfCanvas canvas;  // outlives the player, which hands it the bitmaps it reads
     api->device_data = &canvas;
-    QByteArray input = data; // the player takes a writable buffer
-    wmfD_Rect extent {};
+    QByteArray input = data;  // the player takes a writable buffer
+    wmfD_Rect extent{};
     float width = 0;
     float height = 0;
-    wmf_error_t err
-        = wmf_mem_open(api, reinterpret_cast<unsigned char*>(input.data()), static_cast<long>(input.size()));
+    wmf_error_t err =
+        wmf_mem_open(api, reinterpret_cast<unsigned char*>(input.data()), static_cast<long>(input.size()));
     if (err == wmf_E_None)
         err = wmf_scan(api, 0, &extent);
     if (err == wmf_E_None)
@@ -127,7 +130,7 @@ TracingPicture RenderWmf(const QByteArray& data, QSize size)
     if (err != wmf_E_None)
         return damaged;
     const QSize pixelSize(std::isfinite(width) ? qRound(width) : 0, std::isfinite(height) ? qRound(height) : 0);
-    return { image, pixelSize, QString() };
+    return {image, pixelSize, QString()};
 }
 
-} // namespace orved
+}  // namespace orved
