@@ -14,7 +14,7 @@ namespace {
 
 IoResult failure(int err, bool creating = false)
 {
-    return { IoCodeFromErrno(err, creating) };
+    return IoResultFromErrno(err, creating);
 }
 
 // Writes all of data to fd; a write that makes no progress counts as a full disk.

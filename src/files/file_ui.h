@@ -25,7 +25,7 @@ public:
 // The application's error handler: a failed file step ends its command with this box.
 inline void ShowIoError(FileUi& ui, IoResult result)
 {
-    ui.ShowError(IoErrorMessage(result.code));
+    ui.ShowError(IoErrorMessage(result));
 }
 
 } // namespace orved

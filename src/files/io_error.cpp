@@ -5,38 +5,40 @@
 
 namespace orved {
 
-int IoCodeFromErrno(int err, bool creating)
+IoResult IoResultFromErrno(int err, bool creating)
 {
     switch (err) {
     case ENOENT:
-        return creating ? kIoInvalidFilename : kIoFileNotFound;
+        return { creating ? kIoInvalidFilename : kIoFileNotFound };
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
     case EINVAL:
     case EILSEQ:
-        return kIoInvalidFilename;
+        return { kIoInvalidFilename };
     case EMFILE:
     case ENFILE:
-        return kIoTooManyOpenFiles;
+        return { kIoTooManyOpenFiles };
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        return kIoAccessDenied;
+        return { kIoAccessDenied };
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return kIoDiskFull;
+        return { kIoDiskFull };
     default:
-        return err;
+        return { err, true };
     }
 }
 
-std::string IoErrorText(int code)
+std::string IoErrorText(IoResult error)
 {
-    switch (code) {
+    if (error.systemCode)
+        return "I/O error " + std::to_string(error.code);
+    switch (error.code) {
     case kIoFileNotFound:
         return "File not found";
     case kIoInvalidFilename:
@@ -50,7 +52,7 @@ std::string IoErrorText(int code)
     case kIoDiskFull:
         return "Disk full";
     default:
-        return "I/O error " + std::to_string(code);
+        return "I/O error " + std::to_string(error.code);
     }
 }
 
@@ -61,9 +63,9 @@ std::string WithFullStop(std::string message)
     return message;
 }
 
-std::string IoErrorMessage(int code)
+std::string IoErrorMessage(IoResult error)
 {
-    return WithFullStop(IoErrorText(code));
+    return WithFullStop(IoErrorText(error));
 }
 
 } // namespace orved

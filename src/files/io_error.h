@@ -14,23 +14,26 @@ inline constexpr int kIoAccessDenied = 5;
 inline constexpr int kIoReadBeyondEnd = 100; // fewer bytes read than a whole picture
 inline constexpr int kIoDiskFull = 101; // fewer bytes written than a whole picture
 
-// Outcome of one file operation: 0 when it succeeded, otherwise the error code.
+// Outcome of one file operation: code 0 when it succeeded, otherwise the number the error
+// box names: one of the codes above, or for any other cause the system's errno, which is
+// flagged because errno values overlap those codes (EIO is 5).
 struct IoResult {
     int code = 0;
+    bool systemCode = false;
     bool ok() const { return code == 0; }
 };
 
-// The error code for a system errno. creating says whether a new file was being created,
-// where a missing entry means a folder of the path does not exist.
-int IoCodeFromErrno(int err, bool creating = false);
+// The error for a system errno. creating says whether a new file was being created, where
+// a missing entry means that a folder of the path does not exist.
+IoResult IoResultFromErrno(int err, bool creating = false);
 
-// The message for a code, without the closing full stop.
-std::string IoErrorText(int code);
+// The message, without the closing full stop.
+std::string IoErrorText(IoResult error);
 
 // The error handler's rule: a message whose last character sorts after '.' gets a '.'.
 std::string WithFullStop(std::string message);
 
 // What the error box shows for a failed operation.
-std::string IoErrorMessage(int code);
+std::string IoErrorMessage(IoResult error);
 
 } // namespace orved

@@ -34,7 +34,7 @@ IoResult ReadPictureFile(const std::string& path, FileContent& content)
     // O_NONBLOCK: a pipe without a writer reads as empty instead of hanging the editor.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return { IoCodeFromErrno(errno) };
+        return IoResultFromErrno(errno);
     FileContent buffer {};
     size_t got = 0;
     int err = 0;
@@ -52,7 +52,7 @@ IoResult ReadPictureFile(const std::string& path, FileContent& content)
     }
     ::close(fd); // nothing was written, so closing cannot lose anything
     if (err != 0)
-        return { IoCodeFromErrno(err) };
+        return IoResultFromErrno(err);
     if (got < buffer.size())
         return { kIoReadBeyondEnd };
     content = buffer;
