@@ -72,7 +72,7 @@ wait_title " Редактор картинок для лазера  [$work/sourc
 
 # Save as: the button at client (56, 0). The name is typed without extension.
 e2e_click_client "$ORVED_WIN" 67 11
-wait_window "Save As" >/dev/null
+dlg=$(wait_window "Save As")
 type_into "$dlg" "Save As" copy
 for i in $(seq 1 50); do [ -f "$work/copy.ovp" ] && break; sleep 0.1; done
 [ -f "$work/copy.ovp" ] || fail "copy.ovp was not written: $(ls -A "$work")"
