@@ -133,9 +133,16 @@ public:
     void showError(QWidget* parent, const QString& text) override
     {
         ScriptedDialogs::showError(parent, text);
+        if (m_open)
+            return;  // a box over a box: count it, but let only the first one tick
+        m_open = true;
         for (int i = 0; i < 3; ++i)
             form->TimerAvtoSaveTimer();
+        m_open = false;
     }
+
+private:
+    bool m_open = false;
 };
 
 } // namespace
