@@ -14,7 +14,7 @@ namespace {
 
 IoResult failure(int err, bool creating = false)
 {
-    return IoResultFromErrno(err, creating);
+    return ioResultFromErrno(err, creating);
 }
 
 // Writes all of data to fd; a write that makes no progress counts as a full disk.
@@ -77,7 +77,7 @@ void syncFolder(const std::string& folder)
 
 } // namespace
 
-IoResult WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size)
+IoResult writeFileAtomically(const std::string& path, const uint8_t* data, size_t size)
 {
     if (path.empty())
         return { kIoFileNotFound };

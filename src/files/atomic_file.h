@@ -14,6 +14,6 @@ namespace orved {
 // failure an existing file keeps its old content and no temporary file is left behind.
 // An existing file keeps its permissions; a link is written through to the file it names.
 // A target that is not a regular file (a device, a pipe) is written in place.
-IoResult WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size);
+IoResult writeFileAtomically(const std::string& path, const uint8_t* data, size_t size);
 
 } // namespace orved

@@ -8,14 +8,14 @@ namespace orved {
 void TimerAvtoSaveTimer(EditorState& ed, FileUi& ui)
 {
     FileImageBytes image = ed.FileImage;
-    PutPoints(image, ed.PointX, ed.PointY);
-    const IoResult r = WritePictureFile(kAvtoSaveFileName, image);
+    putPoints(image, ed.PointX, ed.PointY);
+    const IoResult r = writePictureFile(kAvtoSaveFileName, image);
     if (r.ok() || ed.AvtoSaveErrorShowing)
         return;
     // The box is modal and ticks go on inside it: while the cause lasts, each of them
     // would open one more box over it.
     ed.AvtoSaveErrorShowing = true;
-    ShowIoError(ui, r);
+    showIoError(ui, r);
     ed.AvtoSaveErrorShowing = false;
 }
 

@@ -26,24 +26,24 @@ void markSaved(EditorState& ed)
 OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui)
 {
     ToUndo(ed);
-    const std::optional<std::string> name = ui.OpenDialogPic();
+    const std::optional<std::string> name = ui.openPicFile();
     if (!name)
         return OpenResult::Cancelled;
-    if (!PictureFileExists(*name)) {
-        ui.ShowError(kTextFileNotFound);
+    if (!pictureFileExists(*name)) {
+        ui.showError(kTextFileNotFound);
         return OpenResult::NotFound;
     }
     // Read into a buffer of its own: a file that cannot be read whole changes nothing.
     FileContent content;
-    const IoResult r = ReadPictureFile(*name, content);
+    const IoResult r = readPictureFile(*name, content);
     if (!r.ok()) {
-        ShowIoError(ui, r);
+        showIoError(ui, r);
         return OpenResult::Failed;
     }
     std::copy(content.begin(), content.end(), ed.FileImage.begin());
     ed.SaveDialogFileName = *name;
     ed.TitleFile = fileCaption(*name);
-    TakePoints(ed.FileImage, ed.PointX, ed.PointY);
+    takePoints(ed.FileImage, ed.PointX, ed.PointY);
     markSaved(ed);
     ed.FullReturn(1);
     return OpenResult::Opened;
@@ -53,10 +53,10 @@ bool SAveToFile(EditorState& ed, FileUi& ui)
 {
     // FileImage takes the points only once the file holds them.
     FileImageBytes image = ed.FileImage;
-    PutPoints(image, ed.PointX, ed.PointY);
-    const IoResult r = WritePictureFile(ed.SaveDialogFileName, image);
+    putPoints(image, ed.PointX, ed.PointY);
+    const IoResult r = writePictureFile(ed.SaveDialogFileName, image);
     if (!r.ok()) {
-        ShowIoError(ui, r);
+        showIoError(ui, r);
         return false;
     }
     ed.FileImage = image;
@@ -68,16 +68,16 @@ bool SAveToFile(EditorState& ed, FileUi& ui)
 
 SaveResult SpeedButtonSavePicClick(EditorState& ed, FileUi& ui)
 {
-    const std::optional<std::string> name = ui.SaveDialogPic(ed.SaveDialogFileName);
+    const std::optional<std::string> name = ui.savePicFile(ed.SaveDialogFileName);
     if (!name)
         return SaveResult::Cancelled;
     ed.SaveDialogFileName = *name; // the dialog keeps the name it was closed with
-    if (PictureFileExists(*name) && !ui.AskYesNo(kTextOverwrite))
+    if (pictureFileExists(*name) && !ui.askYesNo(kTextOverwrite))
         return SaveResult::Declined;
     return SAveToFile(ed, ui) ? SaveResult::Saved : SaveResult::Failed;
 }
 
-bool HasUnsavedChanges(const EditorState& ed)
+bool hasUnsavedChanges(const EditorState& ed)
 {
     // The undo button alone is not enough: an undo after two changes disables it while
     // the first change is still unsaved.
@@ -86,9 +86,9 @@ bool HasUnsavedChanges(const EditorState& ed)
 
 bool FormClose(EditorState& ed, FileUi& ui)
 {
-    if (!HasUnsavedChanges(ed))
+    if (!hasUnsavedChanges(ed))
         return true;
-    if (!ui.AskYesNo(kTextSaveChanges))
+    if (!ui.askYesNo(kTextSaveChanges))
         return true;
     // The user wants the changes kept: close only once they are in a file.
     return SpeedButtonSavePicClick(ed, ui) == SaveResult::Saved;

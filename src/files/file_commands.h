@@ -31,7 +31,7 @@ bool SAveToFile(EditorState& ed, FileUi& ui);
 
 // The picture may hold changes that no file has: the undo button is enabled, or the
 // points differ from those last opened or saved (the start picture until then).
-bool HasUnsavedChanges(const EditorState& ed);
+bool hasUnsavedChanges(const EditorState& ed);
 
 // The save prompt when the main window is about to close. False when the closing is
 // abandoned: the user chose to save and then cancelled, declined the overwrite, or the

@@ -13,19 +13,19 @@ class FileUi {
 public:
     virtual ~FileUi() = default;
     // The open dialog: the chosen full file name, or nullopt when cancelled.
-    virtual std::optional<std::string> OpenDialogPic() = 0;
+    virtual std::optional<std::string> openPicFile() = 0;
     // The save dialog proposing initialName: the chosen full file name, or nullopt.
-    virtual std::optional<std::string> SaveDialogPic(const std::string& initialName) = 0;
+    virtual std::optional<std::string> savePicFile(const std::string& initialName) = 0;
     // Warning box with Yes and No: true only for Yes.
-    virtual bool AskYesNo(const std::string& text) = 0;
+    virtual bool askYesNo(const std::string& text) = 0;
     // Error box with OK.
-    virtual void ShowError(const std::string& text) = 0;
+    virtual void showError(const std::string& text) = 0;
 };
 
 // The application's error handler: a failed file step ends its command with this box.
-inline void ShowIoError(FileUi& ui, IoResult result)
+inline void showIoError(FileUi& ui, IoResult result)
 {
-    ui.ShowError(IoErrorMessage(result));
+    ui.showError(ioErrorMessage(result));
 }
 
 } // namespace orved

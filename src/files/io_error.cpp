@@ -5,7 +5,7 @@
 
 namespace orved {
 
-IoResult IoResultFromErrno(int err, bool creating)
+IoResult ioResultFromErrno(int err, bool creating)
 {
     switch (err) {
     case ENOENT:
@@ -34,7 +34,7 @@ IoResult IoResultFromErrno(int err, bool creating)
     }
 }
 
-std::string IoErrorText(IoResult error)
+std::string ioErrorText(IoResult error)
 {
     if (error.systemCode)
         return "I/O error " + std::to_string(error.code);
@@ -56,16 +56,16 @@ std::string IoErrorText(IoResult error)
     }
 }
 
-std::string WithFullStop(std::string message)
+std::string withFullStop(std::string message)
 {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
         message += '.';
     return message;
 }
 
-std::string IoErrorMessage(IoResult error)
+std::string ioErrorMessage(IoResult error)
 {
-    return WithFullStop(IoErrorText(error));
+    return withFullStop(ioErrorText(error));
 }
 
 } // namespace orved

@@ -25,15 +25,15 @@ struct IoResult {
 
 // The error for a system errno. creating says whether a new file was being created, where
 // a missing entry means that a folder of the path does not exist.
-IoResult IoResultFromErrno(int err, bool creating = false);
+IoResult ioResultFromErrno(int err, bool creating = false);
 
 // The message, without the closing full stop.
-std::string IoErrorText(IoResult error);
+std::string ioErrorText(IoResult error);
 
 // The error handler's rule: a message whose last character sorts after '.' gets a '.'.
-std::string WithFullStop(std::string message);
+std::string withFullStop(std::string message);
 
 // What the error box shows for a failed operation.
-std::string IoErrorMessage(IoResult error);
+std::string ioErrorMessage(IoResult error);
 
 } // namespace orved

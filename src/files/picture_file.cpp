@@ -11,30 +11,30 @@
 
 namespace orved {
 
-void PutPoints(FileImageBytes& image, const Points& x, const Points& y)
+void putPoints(FileImageBytes& image, const Points& x, const Points& y)
 {
     std::copy(x.begin(), x.end(), image.begin());
     std::copy(y.begin(), y.end(), image.begin() + kFileYOffset);
 }
 
-void TakePoints(const FileImageBytes& image, Points& x, Points& y)
+void takePoints(const FileImageBytes& image, Points& x, Points& y)
 {
     std::copy_n(image.begin(), kPointCount, x.begin());
     std::copy_n(image.begin() + kFileYOffset, kPointCount, y.begin());
 }
 
-bool PictureFileExists(const std::string& path)
+bool pictureFileExists(const std::string& path)
 {
     struct stat st { };
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-IoResult ReadPictureFile(const std::string& path, FileContent& content)
+IoResult readPictureFile(const std::string& path, FileContent& content)
 {
     // O_NONBLOCK: a pipe without a writer reads as empty instead of hanging the editor.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return IoResultFromErrno(errno);
+        return ioResultFromErrno(errno);
     FileContent buffer {};
     size_t got = 0;
     int err = 0;
@@ -52,16 +52,16 @@ IoResult ReadPictureFile(const std::string& path, FileContent& content)
     }
     ::close(fd); // nothing was written, so closing cannot lose anything
     if (err != 0)
-        return IoResultFromErrno(err);
+        return ioResultFromErrno(err);
     if (got < buffer.size())
         return { kIoReadBeyondEnd };
     content = buffer;
     return {};
 }
 
-IoResult WritePictureFile(const std::string& path, const FileImageBytes& image)
+IoResult writePictureFile(const std::string& path, const FileImageBytes& image)
 {
-    return WriteFileAtomically(path, image.data(), kFileSize);
+    return writeFileAtomically(path, image.data(), kFileSize);
 }
 
 } // namespace orved

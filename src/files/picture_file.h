@@ -17,19 +17,19 @@ inline constexpr int kFileYOffset = 1024;
 using FileContent = std::array<uint8_t, kFileSize>;
 
 // Puts the points into bytes 0..255 and 1024..1279 of image; its other bytes stay.
-void PutPoints(FileImageBytes& image, const Points& x, const Points& y);
+void putPoints(FileImageBytes& image, const Points& x, const Points& y);
 
 // Takes the points from bytes 0..255 and 1024..1279 of image.
-void TakePoints(const FileImageBytes& image, Points& x, Points& y);
+void takePoints(const FileImageBytes& image, Points& x, Points& y);
 
 // A file of this name exists. A folder does not count as a file.
-bool PictureFileExists(const std::string& path);
+bool pictureFileExists(const std::string& path);
 
 // Reads the first 2048 bytes of the file. A shorter file fails with kIoReadBeyondEnd.
 // content is written only when the whole picture was read.
-IoResult ReadPictureFile(const std::string& path, FileContent& content);
+IoResult readPictureFile(const std::string& path, FileContent& content);
 
 // Writes bytes 0..2047 of image as the file, replacing it whole or not at all.
-IoResult WritePictureFile(const std::string& path, const FileImageBytes& image);
+IoResult writePictureFile(const std::string& path, const FileImageBytes& image);
 
 } // namespace orved

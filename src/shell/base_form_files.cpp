@@ -15,16 +15,16 @@ public:
     {
     }
 
-    std::optional<std::string> OpenDialogPic() override { return toStd(m_form.dialogs().openPicFile(&m_form)); }
-    std::optional<std::string> SaveDialogPic(const std::string& initialName) override
+    std::optional<std::string> openPicFile() override { return toStd(m_form.dialogs().openPicFile(&m_form)); }
+    std::optional<std::string> savePicFile(const std::string& initialName) override
     {
         return toStd(m_form.dialogs().savePicFile(&m_form, QString::fromStdString(initialName)));
     }
-    bool AskYesNo(const std::string& text) override
+    bool askYesNo(const std::string& text) override
     {
         return m_form.dialogs().askYesNo(&m_form, QString::fromStdString(text));
     }
-    void ShowError(const std::string& text) override
+    void showError(const std::string& text) override
     {
         m_form.dialogs().showError(&m_form, QString::fromStdString(text));
     }

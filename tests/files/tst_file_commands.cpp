@@ -134,7 +134,7 @@ public:
     {
         ScriptedDialogs::showError(parent, text);
         if (m_open)
-            return;  // a box over a box: count it, but let only the first one tick
+            return; // a box over a box: count it, but let only the first one tick
         m_open = true;
         for (int i = 0; i < 3; ++i)
             form->TimerAvtoSaveTimer();

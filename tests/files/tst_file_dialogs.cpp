@@ -121,7 +121,7 @@ void TestFileDialogs::typedNames()
     QStringList filters;
     QString proposed;
     const auto answered = whenShown<QFileDialog>([&](QFileDialog* d) {
-        d->setDirectory(folder);  // the user goes to the folder first
+        d->setDirectory(folder); // the user goes to the folder first
         filters = d->nameFilters();
         proposed = fileNameEditText(d);
         typeName(d, typed);

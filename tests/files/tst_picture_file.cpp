@@ -86,7 +86,7 @@ void TestPictureFile::errorMessages()
     QFETCH(int, err);
     QFETCH(bool, creating);
     QFETCH(QString, message);
-    QCOMPARE(QString::fromStdString(IoErrorMessage(IoResultFromErrno(err, creating))), message);
+    QCOMPARE(QString::fromStdString(ioErrorMessage(ioResultFromErrno(err, creating))), message);
 }
 
 void TestPictureFile::fullStop_data()
@@ -115,7 +115,7 @@ void TestPictureFile::fullStop()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(WithFullStop(text.toStdString())), shown);
+    QCOMPARE(QString::fromStdString(withFullStop(text.toStdString())), shown);
 }
 
 void TestPictureFile::readsWholePicturesOnly_data()
@@ -141,12 +141,12 @@ void TestPictureFile::readsWholePicturesOnly()
 
     FileContent content;
     content.fill(0xAB);
-    const IoResult r = ReadPictureFile(local(path), content);
+    const IoResult r = readPictureFile(local(path), content);
     if (whole) {
         QVERIFY(r.ok());
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(content.data()), kFileSize), bytes.left(kFileSize));
     } else {
-        QCOMPARE(QString::fromStdString(IoErrorMessage(r)), QString("Read beyond end of file."));
+        QCOMPARE(QString::fromStdString(ioErrorMessage(r)), QString("Read beyond end of file."));
         QVERIFY(std::all_of(content.begin(), content.end(), [](uint8_t b) { return b == 0xAB; }));
     }
 }
@@ -180,14 +180,14 @@ void TestPictureFile::readErrors()
         QVERIFY(writeAll(path, pattern(kFileSize, 1)));
         setMode(path, 0000);
     }
-    QCOMPARE(PictureFileExists(local(path)), exists);
+    QCOMPARE(pictureFileExists(local(path)), exists);
 
     Unprivileged user;
     if (!user.ok())
         QSKIP("running as root without the right to take another user's identity");
     FileContent content {};
-    const IoResult r = ReadPictureFile(local(path), content);
-    QCOMPARE(QString::fromStdString(IoErrorMessage(r)), message);
+    const IoResult r = readPictureFile(local(path), content);
+    QCOMPARE(QString::fromStdString(ioErrorMessage(r)), message);
 }
 
 void TestPictureFile::writerReplacesFileWhole()
@@ -198,7 +198,7 @@ void TestPictureFile::writerReplacesFileWhole()
     QVERIFY(writeAll(old, pattern(3000, 1)));
     setMode(old, 0640);
     const QByteArray bytes = pattern(kFileSize, 2);
-    QVERIFY(WritePictureFile(local(old), imageOf(bytes)).ok());
+    QVERIFY(writePictureFile(local(old), imageOf(bytes)).ok());
     QCOMPARE(readAll(old), bytes);
     QCOMPARE(modeOf(old), mode_t(0640));
 
@@ -206,7 +206,7 @@ void TestPictureFile::writerReplacesFileWhole()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const QString fresh = dir.filePath("new.ovp");
-    QVERIFY(WritePictureFile(local(fresh), imageOf(bytes)).ok());
+    QVERIFY(writePictureFile(local(fresh), imageOf(bytes)).ok());
     QCOMPARE(modeOf(fresh), mode_t(0666 & ~mask));
     QCOMPARE(entriesOf(dir.path()), QStringList({ "new.ovp", "old.ovp" }));
 }
@@ -219,7 +219,7 @@ void TestPictureFile::writerKeepsLinks()
     QVERIFY(writeAll(target, pattern(kFileSize, 1)));
     QVERIFY(QFile::link(target, link));
     const QByteArray bytes = pattern(kFileSize, 2);
-    QVERIFY(WritePictureFile(local(link), imageOf(bytes)).ok());
+    QVERIFY(writePictureFile(local(link), imageOf(bytes)).ok());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readAll(target), bytes);
 }
@@ -230,8 +230,8 @@ void TestPictureFile::writerLeavesDevicesInPlace()
     // reports the full disk it stands for.
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full on this system");
-    const IoResult r = WriteFileAtomically("/dev/full", reinterpret_cast<const uint8_t*>("xy"), 2);
-    QCOMPARE(QString::fromStdString(IoErrorMessage(r)), QString("Disk full."));
+    const IoResult r = writeFileAtomically("/dev/full", reinterpret_cast<const uint8_t*>("xy"), 2);
+    QCOMPARE(QString::fromStdString(ioErrorMessage(r)), QString("Disk full."));
     struct stat st { };
     QCOMPARE(::stat("/dev/full", &st), 0);
     QVERIFY(S_ISCHR(st.st_mode));
