@@ -3,13 +3,13 @@
 #   make test  - install what is missing, build, run every test through CTest
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev \
             libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libbenchmark-dev \
-            xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core \
+            xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2 \
             dpkg-dev desktop-file-utils libxml2-utils file
 BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-fast test-asan bench format clean
+.PHONY: all deps configure build run test test-fast test-asan bench format clean package
 
 all: build
 
@@ -68,3 +68,6 @@ format:
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
+
+package: build
+	cd $(BUILD) && cpack -G DEB

@@ -8,12 +8,19 @@ namespace orved {
 
 Canvas::Canvas(QImage& image, QPoint origin) : m_image(image), m_origin(origin)
 {
-    m_clip = QRect(-origin.x(), -origin.y(), image.width(), image.height());
+    Q_ASSERT(image.depth() == 32);
+    m_bits = reinterpret_cast<QRgb*>(image.bits());
+    m_stride = static_cast<int>(image.bytesPerLine() / 4);
+    setClip(QRect(-origin.x(), -origin.y(), image.width(), image.height()));
 }
 
 void Canvas::setClip(const QRect& canvasRect)
 {
-    m_clip = canvasRect.intersected(QRect(-m_origin.x(), -m_origin.y(), m_image.width(), m_image.height()));
+    const QRect r = canvasRect.intersected(QRect(-m_origin.x(), -m_origin.y(), m_image.width(), m_image.height()));
+    m_clipLeft = r.left();
+    m_clipTop = r.top();
+    m_clipRight = r.right();
+    m_clipBottom = r.bottom();
 }
 
 void Canvas::setPen(QRgb color, int width, PenStyle style)
@@ -30,14 +37,6 @@ void Canvas::moveTo(int x, int y)
     m_y = y;
 }
 
-inline void Canvas::plot(int x, int y, QRgb color)
-{
-    if (!m_clip.contains(x, y))
-        return;
-    auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y + m_origin.y()));
-    line[x + m_origin.x()] = color;
-}
-
 inline void Canvas::plotPen(int x, int y)
 {
     QRgb color = m_pen;
@@ -49,6 +48,12 @@ inline void Canvas::plotPen(int x, int y)
         plot(x, y, color);
         return;
     }
+    if (m_width == 2 && x > m_clipLeft && x <= m_clipRight && y > m_clipTop && y <= m_clipBottom) {
+        QRgb* p = m_bits + (y - 1 + m_origin.y()) * m_stride + x - 1 + m_origin.x();
+        p[0] = p[1] = color;
+        p[m_stride] = p[m_stride + 1] = color;
+        return;
+    }
     // A wide pen is centred on the line: width 2 covers the pixel and the one above-left.
     const int lo = -(m_width / 2);
     const int hi = lo + m_width - 1;
@@ -57,8 +62,34 @@ inline void Canvas::plotPen(int x, int y)
             plot(x + dx, y + dy, color);
 }
 
+void Canvas::fillClipped(int x0, int y0, int x1, int y1, QRgb color)
+{
+    x0 = std::max(x0, m_clipLeft);
+    y0 = std::max(y0, m_clipTop);
+    x1 = std::min(x1, m_clipRight);
+    y1 = std::min(y1, m_clipBottom);
+    for (int y = y0; y <= y1; ++y) {
+        QRgb* line = m_bits + (y + m_origin.y()) * m_stride + m_origin.x();
+        std::fill(line + x0, line + x1 + 1, color);
+    }
+}
+
 void Canvas::lineTo(int x, int y)
 {
+    // Solid horizontal and vertical lines (grid, frame) are rectangles: the same pixels as
+    // the general path below, written a row at a time.
+    if (m_style == PenStyle::Solid && (x == m_x) != (y == m_y)) {
+        const int lo = -(m_width / 2);
+        const int hi = lo + m_width - 1;
+        // A pen of width 1 leaves out the end pixel; a wide pen covers it.
+        const int endX = m_width > 1 ? x : x + (x < m_x ? 1 : x > m_x ? -1 : 0);
+        const int endY = m_width > 1 ? y : y + (y < m_y ? 1 : y > m_y ? -1 : 0);
+        fillClipped(std::min(m_x, endX) + lo, std::min(m_y, endY) + lo, std::max(m_x, endX) + hi,
+                    std::max(m_y, endY) + hi, m_pen);
+        m_x = x;
+        m_y = y;
+        return;
+    }
     // Bresenham from the current position; a pen of width 1 leaves out the end pixel.
     int x0 = m_x;
     int y0 = m_y;
@@ -88,14 +119,7 @@ void Canvas::lineTo(int x, int y)
 
 void Canvas::fillRect(int left, int top, int right, int bottom)
 {
-    const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(m_clip);
-    if (r.isEmpty())
-        return;
-    const QRgb color = m_brush | 0xFF000000u;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y + m_origin.y())) + m_origin.x();
-        std::fill(line + r.left(), line + r.right() + 1, color);
-    }
+    fillClipped(left, top, right - 1, bottom - 1, m_brush | 0xFF000000u);
 }
 
 void Canvas::fillAll(QRgb color)

@@ -28,13 +28,29 @@ public:
 
     QPoint position() const { return {m_x, m_y}; }
 
+    // Row y of the image, unclipped, for callers that fill whole rows themselves.
+    QRgb* row(int y) { return m_bits + y * m_stride; }
+
 private:
-    void plot(int x, int y, QRgb color);
+    void plot(int x, int y, QRgb color)
+    {
+        if (x < m_clipLeft || x > m_clipRight || y < m_clipTop || y > m_clipBottom)
+            return;
+        m_bits[(y + m_origin.y()) * m_stride + x + m_origin.x()] = color;
+    }
     void plotPen(int x, int y);
+    // Fills the clipped rectangle x0..x1, y0..y1 (edges included) with a colour.
+    void fillClipped(int x0, int y0, int x1, int y1, QRgb color);
 
     QImage& m_image;
+    QRgb* m_bits = nullptr;  // detached once; scanLine() would detach on every call
+    int m_stride = 0;        // in pixels
     QPoint m_origin;
-    QRect m_clip;  // canvas coordinates
+    // Clip rectangle in canvas coordinates, edges included.
+    int m_clipLeft = 0;
+    int m_clipTop = 0;
+    int m_clipRight = -1;
+    int m_clipBottom = -1;
     QRgb m_pen = 0xFF000000;
     QRgb m_brush = 0xFFFFFFFF;
     int m_width = 1;

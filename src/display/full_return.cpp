@@ -2,6 +2,8 @@
 #include "display/full_return.h"
 
 #include <QPainter>
+#include <cstring>
+#include <vector>
 
 #include "display/canvas.h"
 
@@ -34,6 +36,30 @@ void drawGrid(Canvas& c, int w, int h)
     for (int x = 16; x < w; x += 16) {
         c.moveTo(x, 0);
         c.lineTo(x, h - 2);
+    }
+}
+
+// The same pixels as filling with the window colour and then drawing the grid, written in
+// one pass: each row is copied from one of two prepared rows (the redraw runs on every mouse
+// move of a drag, and a copy is much faster than pixel-by-pixel filling).
+void fillWithGrid(Canvas& c, int w, int h, QRgb window)
+{
+    const QRgb bg = window | 0xFF000000u;
+    const QRgb grey = kGrey | 0xFF000000u;
+    const int cy = (h - 2) / 2;
+    const int cx = (w - 2) / 2;
+    std::vector<QRgb> lineRow(w, bg);
+    std::fill(lineRow.begin(), lineRow.begin() + (w - 2), grey);  // a horizontal line covers 0..w-3
+    std::vector<QRgb> crossRow(w, bg);
+    crossRow[cx] = grey;
+    for (int x = 16; x < w; x += 16)
+        crossRow[x] = grey;
+    std::vector<QRgb> plainRow(w, bg);
+    const size_t bytes = sizeof(QRgb) * w;
+    for (int y = 0; y < h; ++y) {
+        const bool line = y == cy || (y % 16 == 0 && y > 0);
+        const QRgb* from = line ? lineRow.data() : y <= h - 3 ? crossRow.data() : plainRow.data();
+        std::memcpy(c.row(y), from, bytes);  // vertical lines cover rows 0..h-3
     }
 }
 
@@ -91,15 +117,18 @@ void drawPreviewBackground(Surfaces& out, const SceneColors& colors)
 {
     // Image column 0 is preview column -1: the background covers preview columns -1..254,
     // outlined in white; preview column 255 shows the window colour.
+    const QRgb white = kWhite | 0xFF000000u;
+    const int w = out.view.width();
+    std::vector<QRgb> edgeRow(w, white);
+    edgeRow[w - 1] = colors.window | 0xFF000000u;
+    std::vector<QRgb> innerRow(w, colors.shapeFill | 0xFF000000u);
+    innerRow[0] = white;
+    innerRow[w - 2] = white;
+    innerRow[w - 1] = colors.window | 0xFF000000u;
     Canvas v(out.view);
-    v.fillAll(colors.window);
-    v.setBrush(colors.shapeFill);
-    v.fillRect(0, 0, kPreviewSize, kPreviewSize);
-    v.setBrush(kWhite);
-    v.fillRect(0, 0, 1, kPreviewSize);
-    v.fillRect(kPreviewSize - 1, 0, kPreviewSize, kPreviewSize);
-    v.fillRect(0, 0, kPreviewSize, 1);
-    v.fillRect(0, kPreviewSize - 1, kPreviewSize, kPreviewSize);
+    const size_t bytes = sizeof(QRgb) * w;
+    for (int y = 0; y < kPreviewSize; ++y)
+        std::memcpy(v.row(y), (y == 0 || y == kPreviewSize - 1) ? edgeRow.data() : innerRow.data(), bytes);
 }
 
 void drawPreviewPath(Surfaces& out, const EditorState& s)
@@ -122,9 +151,10 @@ void FullReturn(int mode, const EditorState& s, const SceneColors& colors, const
     const int h = out.draw.height();
     Canvas c(out.draw);
     if (mode == 1) {
-        c.fillAll(colors.window);
         if (s.SpeedButtonWebDown)
-            drawGrid(c, w, h);
+            fillWithGrid(c, w, h, colors.window);
+        else
+            c.fillAll(colors.window);
         if (tracing && !tracing->isNull()) {
             QPainter p(&out.draw);
             p.drawImage(QRect(0, 0, w, h), *tracing);

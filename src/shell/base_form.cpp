@@ -18,9 +18,10 @@ namespace orved {
 
 namespace {
 
-SpeedButton* makeButton(QWidget* parent, int x, int y, const QString& glyph, const QString& hint, bool flat)
+SpeedButton* makeButton(const char* name, QWidget* parent, int x, int y, const QString& glyph, const QString& hint, bool flat)
 {
     auto* b = new SpeedButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(x, y, 23, 22);
     b->setFlat(flat);
     if (!glyph.isEmpty())
@@ -29,16 +30,18 @@ SpeedButton* makeButton(QWidget* parent, int x, int y, const QString& glyph, con
     return b;
 }
 
-Label* makeLabel(QWidget* parent, int x, int y, const QString& text)
+Label* makeLabel(const char* name, QWidget* parent, int x, int y, const QString& text)
 {
     auto* l = new Label(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
     l->move(x, y);
     return l;
 }
 
-ScrollBar* makeScrollBar(QWidget* parent, QRect geometry, const ScrollBarState& state)
+ScrollBar* makeScrollBar(const char* name, QWidget* parent, QRect geometry, const ScrollBarState& state)
 {
     auto* s = new ScrollBar(parent);
+    s->setObjectName(QString::fromLatin1(name));
     s->setGeometry(geometry);
     s->setFromState(state);
     s->setCursor(Qt::PointingHandCursor);
@@ -52,7 +55,10 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     initResources();
     setObjectName(QStringLiteral("BaseForm"));
     m_ed.host = this;
+    // The layout was made for a narrow 11-pixel sans font; Liberation Sans keeps its widths.
     QFont f = font();
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                   QStringLiteral("DejaVu Sans")});
     f.setPixelSize(11);
     setFont(f);
     setWindowIcon(programIcon());
@@ -64,6 +70,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     buildSecondHalfGroup();
 
     TimerAvtoSave = new QTimer(this);
+    TimerAvtoSave->setObjectName(QStringLiteral("TimerAvtoSave"));
     TimerAvtoSave->setInterval(10000);
 
     connectHandlers();
@@ -78,35 +85,37 @@ TBaseForm::~TBaseForm() = default;
 
 void TBaseForm::buildToolbar()
 {
-    SpeedButtonLoadPicture = makeButton(this, 10, 0, "loadpicture", "Вставить картинку для копирования", true);
-    SpeedButtonOpenPic = makeButton(this, 32, 0, "openpic", "Открыть файл лазерной картинки", true);
+    SpeedButtonLoadPicture = makeButton("SpeedButtonLoadPicture", this, 10, 0, "loadpicture", "Вставить картинку для копирования", true);
+    SpeedButtonOpenPic = makeButton("SpeedButtonOpenPic", this, 32, 0, "openpic", "Открыть файл лазерной картинки", true);
     SpeedButtonSavePic =
-        makeButton(this, 56, 0, "savepic", "Сохранить файл лазерной картинки под другим именем", true);
-    SpeedButtonUndo = makeButton(this, 104, 8, "undo", "вернуть прежнюю картинку", true);
-    LabelPoint = makeLabel(this, 152, 8, "LabelPoint");
+        makeButton("SpeedButtonSavePic", this, 56, 0, "savepic", "Сохранить файл лазерной картинки под другим именем", true);
+    SpeedButtonUndo = makeButton("SpeedButtonUndo", this, 104, 8, "undo", "вернуть прежнюю картинку", true);
+    LabelPoint = makeLabel("LabelPoint", this, 152, 8, "LabelPoint");
     LabelPoint->setTextColor(Qt::red);
     LabelPoint->setBold(true);
-    LabelPosX = makeLabel(this, 224, 8, "LabelPosX");
-    LabelPosY = makeLabel(this, 280, 8, "LabelPosY");
-    SpeedButtonInsertPoint = makeButton(this, 352, 0, "insert", "Вставить точку", true);
-    SpeedButtonDeletePoint = makeButton(this, 377, 0, "delete", "Удалить точку", true);
-    LabelInsdel = makeLabel(this, 408, 4, "no");
+    LabelPosX = makeLabel("LabelPosX", this, 224, 8, "LabelPosX");
+    LabelPosY = makeLabel("LabelPosY", this, 280, 8, "LabelPosY");
+    SpeedButtonInsertPoint = makeButton("SpeedButtonInsertPoint", this, 352, 0, "insert", "Вставить точку", true);
+    SpeedButtonDeletePoint = makeButton("SpeedButtonDeletePoint", this, 377, 0, "delete", "Удалить точку", true);
+    LabelInsdel = makeLabel("LabelInsdel", this, 408, 4, "no");
     LabelInsdel->setTextColor(Qt::blue);
     LabelInsdel->setBold(true, 13);
-    SpeedButtonPicVisible = makeButton(this, 472, 0, "picvisible", "On\\Off картинку", true);
+    SpeedButtonPicVisible = makeButton("SpeedButtonPicVisible", this, 472, 0, "picvisible", "On\\Off картинку", true);
     SpeedButtonPicVisible->setGroupIndex(1);
     SpeedButtonPicVisible->setAllowAllUp(true);
     SpeedButtonPicVisible->setGlyphMargin(1);
-    SpeedButtonWeb = makeButton(this, 496, 0, "web", "On\\Off сетку", true);
+    SpeedButtonWeb = makeButton("SpeedButtonWeb", this, 496, 0, "web", "On\\Off сетку", true);
     SpeedButtonWeb->setGroupIndex(2);
     SpeedButtonWeb->setAllowAllUp(true);
     SpeedButtonWeb->setButtonDown(true);
     CheckBoxDir = new QCheckBox(QStringLiteral("направление"), this);
+    CheckBoxDir->setObjectName(QStringLiteral("CheckBoxDir"));
     CheckBoxDir->setGeometry(560, 3, 97, 17);
     CheckBoxDir->setChecked(true);
     ColorBoxShapeView = new ColorBox(this);
+    ColorBoxShapeView->setObjectName(QStringLiteral("ColorBoxShapeView"));
     ColorBoxShapeView->setGeometry(680, 0, 41, 22);
-    SpeedButtonAbout = makeButton(this, 749, 0, "about", "О программе", true);
+    SpeedButtonAbout = makeButton("SpeedButtonAbout", this, 749, 0, "about", "О программе", true);
 }
 
 void TBaseForm::buildDrawingArea()
@@ -125,47 +134,49 @@ void TBaseForm::buildDrawingArea()
 void TBaseForm::buildFigureGroup()
 {
     GroupBoxMade = new QGroupBox(QStringLiteral("Начальная  фигура "), this);
+    GroupBoxMade->setObjectName(QStringLiteral("GroupBoxMade"));
     GroupBoxMade->setGeometry(528, 291, 257, 165);
     QWidget* g = GroupBoxMade;
     const int figureGroup = 33;
-    SpeedButtonOffMade = makeButton(g, 16, 24, "offmade", "Отключить создание", false);
-    SpeedButtonCucle = makeButton(g, 40, 24, "cucle", "Создать фигуру  круг", false);
-    SpeedButtonTreug = makeButton(g, 64, 24, "treug", "Создать фигуру  многоугольник", false);
-    SpeedButtonLines = makeButton(g, 88, 24, "lines", "Создать горизонтальную линию ", false);
-    SpeedButtonLinesVert = makeButton(g, 112, 24, "linesvert", "Создать вертикальную линию ", false);
-    SpeedButtonPoints = makeButton(g, 136, 24, "points", "Все точки в центре", false);
-    SpeedButtonStars = makeButton(g, 160, 24, "stars", "Создать звезду", false);
+    SpeedButtonOffMade = makeButton("SpeedButtonOffMade", g, 16, 24, "offmade", "Отключить создание", false);
+    SpeedButtonCucle = makeButton("SpeedButtonCucle", g, 40, 24, "cucle", "Создать фигуру  круг", false);
+    SpeedButtonTreug = makeButton("SpeedButtonTreug", g, 64, 24, "treug", "Создать фигуру  многоугольник", false);
+    SpeedButtonLines = makeButton("SpeedButtonLines", g, 88, 24, "lines", "Создать горизонтальную линию ", false);
+    SpeedButtonLinesVert = makeButton("SpeedButtonLinesVert", g, 112, 24, "linesvert", "Создать вертикальную линию ", false);
+    SpeedButtonPoints = makeButton("SpeedButtonPoints", g, 136, 24, "points", "Все точки в центре", false);
+    SpeedButtonStars = makeButton("SpeedButtonStars", g, 160, 24, "stars", "Создать звезду", false);
     for (SpeedButton* b : {SpeedButtonOffMade, SpeedButtonCucle, SpeedButtonTreug, SpeedButtonLines,
                            SpeedButtonLinesVert, SpeedButtonPoints, SpeedButtonStars})
         b->setGroupIndex(figureGroup);
     SpeedButtonOffMade->setButtonDown(true);
 
-    Label13 = makeLabel(g, 9, 55, "П");
+    Label13 = makeLabel("Label13", g, 9, 55, "П");
     CheckBoxSizeTogeze = new QCheckBox(g);
+    CheckBoxSizeTogeze->setObjectName(QStringLiteral("CheckBoxSizeTogeze"));
     CheckBoxSizeTogeze->setGeometry(5, 62, 17, 17);
     CheckBoxSizeTogeze->setChecked(true);
     CheckBoxSizeTogeze->setCursor(Qt::PointingHandCursor);
-    LabelT1 = makeLabel(g, 11, 74, "L");
-    ScrollBarGorzFigura = makeScrollBar(g, {24, 52, 137, 16}, m_ed.ScrollBarGorzFigura);
-    LabelVertFiru = makeLabel(g, 167, 55, "Размер  X  ");
-    LabelSizeX = makeLabel(g, 225, 54, "200");
-    ScrollBarVertFigura = makeScrollBar(g, {24, 72, 137, 16}, m_ed.ScrollBarVertFigura);
-    LabelGorFigu = makeLabel(g, 167, 75, "Размер Y ");
-    LabelSizeY = makeLabel(g, 225, 74, "200");
-    ScrollBarOption = makeScrollBar(g, {24, 92, 137, 16}, m_ed.ScrollBarOption);
+    LabelT1 = makeLabel("LabelT1", g, 11, 74, "L");
+    ScrollBarGorzFigura = makeScrollBar("ScrollBarGorzFigura", g, {24, 52, 137, 16}, m_ed.ScrollBarGorzFigura);
+    LabelVertFiru = makeLabel("LabelVertFiru", g, 167, 55, "Размер  X  ");
+    LabelSizeX = makeLabel("LabelSizeX", g, 225, 54, "200");
+    ScrollBarVertFigura = makeScrollBar("ScrollBarVertFigura", g, {24, 72, 137, 16}, m_ed.ScrollBarVertFigura);
+    LabelGorFigu = makeLabel("LabelGorFigu", g, 167, 75, "Размер Y ");
+    LabelSizeY = makeLabel("LabelSizeY", g, 225, 74, "200");
+    ScrollBarOption = makeScrollBar("ScrollBarOption", g, {24, 92, 137, 16}, m_ed.ScrollBarOption);
     ScrollBarOption->setToolTip(QStringLiteral("Опция создаваемого объекта"));
-    LabelSdvig = makeLabel(g, 168, 95, "Позиция");
-    LabelOption = makeLabel(g, 225, 95, "120");
-    ScrollBarMode = makeScrollBar(g, {24, 112, 137, 16}, m_ed.ScrollBarMode);
+    LabelSdvig = makeLabel("LabelSdvig", g, 168, 95, "Позиция");
+    LabelOption = makeLabel("LabelOption", g, 225, 95, "120");
+    ScrollBarMode = makeScrollBar("ScrollBarMode", g, {24, 112, 137, 16}, m_ed.ScrollBarMode);
     ScrollBarMode->setToolTip(QStringLiteral("Опция создаваемого объекта"));
-    LabelCorn = makeLabel(g, 169, 115, "Опция");
-    LabelMode = makeLabel(g, 228, 116, "5");
-    LabelStatus = makeLabel(g, 24, 136, "LabelStatus");
-    ScrollBarSizeIn = makeScrollBar(g, {168, 136, 66, 16}, m_ed.ScrollBarSizeIn);
+    LabelCorn = makeLabel("LabelCorn", g, 169, 115, "Опция");
+    LabelMode = makeLabel("LabelMode", g, 228, 116, "5");
+    LabelStatus = makeLabel("LabelStatus", g, 24, 136, "LabelStatus");
+    ScrollBarSizeIn = makeScrollBar("ScrollBarSizeIn", g, {168, 136, 66, 16}, m_ed.ScrollBarSizeIn);
     ScrollBarSizeIn->hide();
-    LabelSizeInL = makeLabel(g, 151, 139, "Размер внутренний");
+    LabelSizeInL = makeLabel("LabelSizeInL", g, 151, 139, "Размер внутренний");
     LabelSizeInL->hide();
-    LabelSizeIn = makeLabel(g, 233, 131, "200");
+    LabelSizeIn = makeLabel("LabelSizeIn", g, 233, 131, "200");
     LabelSizeIn->hide();
 }
 
@@ -173,21 +184,22 @@ void TBaseForm::buildSecondHalfGroup()
 {
     // Hints are off in this group: the buttons carry their texts but show no tooltip.
     GroupBox1 = new QGroupBox(QStringLiteral("Дописывание второй "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(528, 463, 129, 82);
     QWidget* g = GroupBox1;
-    LabelPen2 = makeLabel(g, 12, 16, " части точек 128-255 ");
-    SpeedButtonmirrVert = makeButton(g, 16, 32, "mirrvert", QString(), false);
+    LabelPen2 = makeLabel("LabelPen2", g, 12, 16, " части точек 128-255 ");
+    SpeedButtonmirrVert = makeButton("SpeedButtonmirrVert", g, 16, 32, "mirrvert", QString(), false);
     SpeedButtonmirrVert->setGroupIndex(6);
     SpeedButtonmirrVert->setAllowAllUp(true);
-    SpeedButtonMirrGor = makeButton(g, 40, 32, "mirrgor", QString(), false);
+    SpeedButtonMirrGor = makeButton("SpeedButtonMirrGor", g, 40, 32, "mirrgor", QString(), false);
     SpeedButtonMirrGor->setGroupIndex(7);
     SpeedButtonMirrGor->setAllowAllUp(true);
-    SpeedButton128 = makeButton(g, 64, 32, QString(), QString(), false);
+    SpeedButton128 = makeButton("SpeedButton128", g, 64, 32, QString(), QString(), false);
     SpeedButton128->setText(QStringLiteral("128"));
     SpeedButton128->setGroupIndex(5);
     SpeedButton128->setAllowAllUp(true);
-    SpeedButtonNormalizacia = makeButton(g, 88, 32, "normalizacia", QString(), false);
-    ScrollBarHalf128 = makeScrollBar(g, {16, 58, 95, 16}, m_ed.ScrollBarHalf128);
+    SpeedButtonNormalizacia = makeButton("SpeedButtonNormalizacia", g, 88, 32, "normalizacia", QString(), false);
+    ScrollBarHalf128 = makeScrollBar("ScrollBarHalf128", g, {16, 58, 95, 16}, m_ed.ScrollBarHalf128);
     ScrollBarHalf128->unsetCursor();
     SpeedButtonmirrVert->setProperty("hint", QStringLiteral("зеркальное отражение  второй половины фигуры"));
     SpeedButtonMirrGor->setProperty("hint", QStringLiteral("зеркальное отражение  второй половины фигуры"));
