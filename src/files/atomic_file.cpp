@@ -1,12 +1,13 @@
 // Temporary file, fsync, rename: the POSIX form of a safe save.
 #include "files/atomic_file.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 namespace orved {
 
@@ -29,7 +30,7 @@ IoResult writeAll(int fd, const uint8_t* data, size_t size)
             return failure(errno);
         }
         if (n == 0)
-            return { kIoDiskFull };
+            return {kIoDiskFull};
         done += static_cast<size_t>(n);
     }
     return {};
@@ -75,14 +76,14 @@ void syncFolder(const std::string& folder)
     }
 }
 
-} // namespace
+}  // namespace
 
 IoResult writeFileAtomically(const std::string& path, const uint8_t* data, size_t size)
 {
     if (path.empty())
-        return { kIoFileNotFound };
+        return {kIoFileNotFound};
     std::string target = path;
-    struct stat st { };
+    struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         if (char* real = ::realpath(path.c_str(), nullptr)) {
             target = real;
@@ -130,4 +131,4 @@ IoResult writeFileAtomically(const std::string& path, const uint8_t* data, size_
     return r;
 }
 
-} // namespace orved
+}  // namespace orved

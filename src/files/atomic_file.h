@@ -2,11 +2,11 @@
 // temporary file in the target's folder, which then replaces the target in one rename.
 #pragma once
 
-#include "files/io_error.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "files/io_error.h"
 
 namespace orved {
 
@@ -16,4 +16,4 @@ namespace orved {
 // A target that is not a regular file (a device, a pipe) is written in place.
 IoResult writeFileAtomically(const std::string& path, const uint8_t* data, size_t size);
 
-} // namespace orved
+}  // namespace orved

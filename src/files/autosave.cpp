@@ -19,4 +19,4 @@ void TimerAvtoSaveTimer(EditorState& ed, FileUi& ui)
     ed.AvtoSaveErrorShowing = false;
 }
 
-} // namespace orved
+}  // namespace orved

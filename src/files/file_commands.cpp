@@ -1,10 +1,10 @@
 // Open, save as and the close prompt.
 #include "files/file_commands.h"
 
+#include <algorithm>
+
 #include "files/picture_file.h"
 #include "files/undo.h"
-
-#include <algorithm>
 
 namespace orved {
 
@@ -21,7 +21,7 @@ void markSaved(EditorState& ed)
     ed.SavedY = ed.PointY;
 }
 
-} // namespace
+}  // namespace
 
 OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui)
 {
@@ -71,7 +71,7 @@ SaveResult SpeedButtonSavePicClick(EditorState& ed, FileUi& ui)
     const std::optional<std::string> name = ui.savePicFile(ed.SaveDialogFileName);
     if (!name)
         return SaveResult::Cancelled;
-    ed.SaveDialogFileName = *name; // the dialog keeps the name it was closed with
+    ed.SaveDialogFileName = *name;  // the dialog keeps the name it was closed with
     if (pictureFileExists(*name) && !ui.askYesNo(kTextOverwrite))
         return SaveResult::Declined;
     return SAveToFile(ed, ui) ? SaveResult::Saved : SaveResult::Failed;
@@ -94,4 +94,4 @@ bool FormClose(EditorState& ed, FileUi& ui)
     return SpeedButtonSavePicClick(ed, ui) == SaveResult::Saved;
 }
 
-} // namespace orved
+}  // namespace orved

@@ -3,10 +3,10 @@
 // leaves the picture, the file image and the target file as they were.
 #pragma once
 
+#include <string>
+
 #include "files/file_ui.h"
 #include "model/editor_state.h"
-
-#include <string>
 
 namespace orved {
 
@@ -38,4 +38,4 @@ bool hasUnsavedChanges(const EditorState& ed);
 // write failed.
 bool FormClose(EditorState& ed, FileUi& ui);
 
-} // namespace orved
+}  // namespace orved

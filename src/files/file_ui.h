@@ -2,10 +2,10 @@
 // boxes. The window answers with its real dialogs, tests with scripted answers.
 #pragma once
 
-#include "files/io_error.h"
-
 #include <optional>
 #include <string>
+
+#include "files/io_error.h"
 
 namespace orved {
 
@@ -28,4 +28,4 @@ inline void showIoError(FileUi& ui, IoResult result)
     ui.showError(ioErrorMessage(result));
 }
 
-} // namespace orved
+}  // namespace orved

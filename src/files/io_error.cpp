@@ -8,29 +8,29 @@ namespace orved {
 IoResult ioResultFromErrno(int err, bool creating)
 {
     switch (err) {
-    case ENOENT:
-        return { creating ? kIoInvalidFilename : kIoFileNotFound };
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-    case EINVAL:
-    case EILSEQ:
-        return { kIoInvalidFilename };
-    case EMFILE:
-    case ENFILE:
-        return { kIoTooManyOpenFiles };
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-        return { kIoAccessDenied };
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return { kIoDiskFull };
-    default:
-        return { err, true };
+        case ENOENT:
+            return {creating ? kIoInvalidFilename : kIoFileNotFound};
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+        case EINVAL:
+        case EILSEQ:
+            return {kIoInvalidFilename};
+        case EMFILE:
+        case ENFILE:
+            return {kIoTooManyOpenFiles};
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY:
+            return {kIoAccessDenied};
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return {kIoDiskFull};
+        default:
+            return {err, true};
     }
 }
 
@@ -39,20 +39,20 @@ std::string ioErrorText(IoResult error)
     if (error.systemCode)
         return "I/O error " + std::to_string(error.code);
     switch (error.code) {
-    case kIoFileNotFound:
-        return "File not found";
-    case kIoInvalidFilename:
-        return "Invalid filename";
-    case kIoTooManyOpenFiles:
-        return "Too many open files";
-    case kIoAccessDenied:
-        return "File access denied";
-    case kIoReadBeyondEnd:
-        return "Read beyond end of file";
-    case kIoDiskFull:
-        return "Disk full";
-    default:
-        return "I/O error " + std::to_string(error.code);
+        case kIoFileNotFound:
+            return "File not found";
+        case kIoInvalidFilename:
+            return "Invalid filename";
+        case kIoTooManyOpenFiles:
+            return "Too many open files";
+        case kIoAccessDenied:
+            return "File access denied";
+        case kIoReadBeyondEnd:
+            return "Read beyond end of file";
+        case kIoDiskFull:
+            return "Disk full";
+        default:
+            return "I/O error " + std::to_string(error.code);
     }
 }
 
@@ -68,4 +68,4 @@ std::string ioErrorMessage(IoResult error)
     return withFullStop(ioErrorText(error));
 }
 
-} // namespace orved
+}  // namespace orved

@@ -11,8 +11,8 @@ inline constexpr int kIoFileNotFound = 2;
 inline constexpr int kIoInvalidFilename = 3;
 inline constexpr int kIoTooManyOpenFiles = 4;
 inline constexpr int kIoAccessDenied = 5;
-inline constexpr int kIoReadBeyondEnd = 100; // fewer bytes read than a whole picture
-inline constexpr int kIoDiskFull = 101; // fewer bytes written than a whole picture
+inline constexpr int kIoReadBeyondEnd = 100;  // fewer bytes read than a whole picture
+inline constexpr int kIoDiskFull = 101;       // fewer bytes written than a whole picture
 
 // Outcome of one file operation: code 0 when it succeeded, otherwise the number the error
 // box names: one of the codes above, or for any other cause the system's errno, which is
@@ -36,4 +36,4 @@ std::string withFullStop(std::string message);
 // What the error box shows for a failed operation.
 std::string ioErrorMessage(IoResult error);
 
-} // namespace orved
+}  // namespace orved

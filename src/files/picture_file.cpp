@@ -1,13 +1,14 @@
 // Reading and writing the 2048-byte picture file with POSIX calls.
 #include "files/picture_file.h"
 
-#include "files/atomic_file.h"
-
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "files/atomic_file.h"
 
 namespace orved {
 
@@ -25,7 +26,7 @@ void takePoints(const FileImageBytes& image, Points& x, Points& y)
 
 bool pictureFileExists(const std::string& path)
 {
-    struct stat st { };
+    struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
@@ -35,7 +36,7 @@ IoResult readPictureFile(const std::string& path, FileContent& content)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return ioResultFromErrno(errno);
-    FileContent buffer {};
+    FileContent buffer{};
     size_t got = 0;
     int err = 0;
     while (got < buffer.size()) {
@@ -50,11 +51,11 @@ IoResult readPictureFile(const std::string& path, FileContent& content)
             break;
         got += static_cast<size_t>(n);
     }
-    ::close(fd); // nothing was written, so closing cannot lose anything
+    ::close(fd);  // nothing was written, so closing cannot lose anything
     if (err != 0)
         return ioResultFromErrno(err);
     if (got < buffer.size())
-        return { kIoReadBeyondEnd };
+        return {kIoReadBeyondEnd};
     content = buffer;
     return {};
 }
@@ -64,4 +65,4 @@ IoResult writePictureFile(const std::string& path, const FileImageBytes& image)
     return writeFileAtomically(path, image.data(), kFileSize);
 }
 
-} // namespace orved
+}  // namespace orved

@@ -2,12 +2,12 @@
 // other bytes are not interpreted and are carried through as read.
 #pragma once
 
-#include "files/io_error.h"
-#include "model/editor_state.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "files/io_error.h"
+#include "model/editor_state.h"
 
 namespace orved {
 
@@ -32,4 +32,4 @@ IoResult readPictureFile(const std::string& path, FileContent& content);
 // Writes bytes 0..2047 of image as the file, replacing it whole or not at all.
 IoResult writePictureFile(const std::string& path, const FileImageBytes& image);
 
-} // namespace orved
+}  // namespace orved

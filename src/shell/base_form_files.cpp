@@ -10,10 +10,7 @@ namespace {
 // The file commands' questions, answered by the window's dialogs.
 class FormFileUi : public FileUi {
 public:
-    explicit FormFileUi(TBaseForm& form)
-        : m_form(form)
-    {
-    }
+    explicit FormFileUi(TBaseForm& form) : m_form(form) {}
 
     std::optional<std::string> openPicFile() override { return toStd(m_form.dialogs().openPicFile(&m_form)); }
     std::optional<std::string> savePicFile(const std::string& initialName) override
@@ -40,7 +37,7 @@ private:
     TBaseForm& m_form;
 };
 
-} // namespace
+}  // namespace
 
 void TBaseForm::SpeedButtonOpenPicClick()
 {
@@ -75,4 +72,4 @@ bool TBaseForm::FormClose()
     return close;
 }
 
-} // namespace orved
+}  // namespace orved

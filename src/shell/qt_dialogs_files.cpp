@@ -1,8 +1,8 @@
 // The picture-file dialogs and the message boxes.
-#include "shell/dialogs.h"
-
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include "shell/dialogs.h"
 
 namespace orved {
 
@@ -28,7 +28,7 @@ std::optional<QString> runPicDialog(QWidget* parent, QFileDialog::AcceptMode mod
     return names.first();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QString> QtDialogs::openPicFile(QWidget* parent)
 {
@@ -42,9 +42,8 @@ std::optional<QString> QtDialogs::savePicFile(QWidget* parent, const QString& in
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(
-               parent, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+    return QMessageBox::warning(parent, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void QtDialogs::showError(QWidget* parent, const QString& text)
@@ -52,4 +51,4 @@ void QtDialogs::showError(QWidget* parent, const QString& text)
     QMessageBox::critical(parent, QStringLiteral("Error"), text, QMessageBox::Ok);
 }
 
-} // namespace orved
+}  // namespace orved

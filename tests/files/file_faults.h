@@ -3,14 +3,15 @@
 // that makes writes fail as they do on a full disk.
 #pragma once
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orved::testing {
 
@@ -58,7 +59,7 @@ public:
         rlimit r = m_old;
         r.rlim_cur = limit;
         ::setrlimit(RLIMIT_FSIZE, &r);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the signal would end the test
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // the signal would end the test
     }
     ~FileSizeLimit()
     {
@@ -69,7 +70,7 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    rlimit m_old {};
+    rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
 
@@ -95,10 +96,10 @@ inline bool writeAll(const QString& path, const QByteArray& bytes)
 // Names in a folder, hidden ones included: a failed save must leave no temporary file.
 inline QStringList entriesOf(const QString& folder)
 {
-    QStringList names
-        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     names.sort();
     return names;
 }
 
-} // namespace orved::testing
+}  // namespace orved::testing

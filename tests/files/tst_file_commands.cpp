@@ -1,14 +1,14 @@
 // The file commands in the real main window, over real files, with scripted dialog
 // answers: open, save as, the close prompt and the autosave, and what each failure leaves.
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include "common/scripted_dialogs.h"
 #include "files/file_faults.h"
 #include "files/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/speed_button.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <QTest>
 
 using namespace orved;
 using namespace orved::testing;
@@ -37,8 +37,8 @@ QByteArray pointBytes(const QByteArray& file)
 
 QByteArray pointBytes(const EditorState& ed)
 {
-    return QByteArray(reinterpret_cast<const char*>(ed.PointX.data()), 256)
-        + QByteArray(reinterpret_cast<const char*>(ed.PointY.data()), 256);
+    return QByteArray(reinterpret_cast<const char*>(ed.PointX.data()), 256) +
+           QByteArray(reinterpret_cast<const char*>(ed.PointY.data()), 256);
 }
 
 QByteArray fileImage(const EditorState& ed)
@@ -63,11 +63,7 @@ QString caption(const QString& path)
 // Makes the process's current directory `path` while alive.
 class CurrentDir {
 public:
-    explicit CurrentDir(const QString& path)
-        : m_old(QDir::currentPath())
-    {
-        QDir::setCurrent(path);
-    }
+    explicit CurrentDir(const QString& path) : m_old(QDir::currentPath()) { QDir::setCurrent(path); }
     ~CurrentDir() { QDir::setCurrent(m_old); }
 
 private:
@@ -81,8 +77,7 @@ struct Fixture {
     ScriptedDialogs* dialogs = nullptr;
     Editor& ed;
 
-    explicit Fixture(std::unique_ptr<ScriptedDialogs> d = std::make_unique<ScriptedDialogs>())
-        : ed(form.editor())
+    explicit Fixture(std::unique_ptr<ScriptedDialogs> d = std::make_unique<ScriptedDialogs>()) : ed(form.editor())
     {
         dialogs = d.get();
         form.setDialogs(std::move(d));
@@ -134,7 +129,7 @@ public:
     {
         ScriptedDialogs::showError(parent, text);
         if (m_open)
-            return; // a box over a box: count it, but let only the first one tick
+            return;  // a box over a box: count it, but let only the first one tick
         m_open = true;
         for (int i = 0; i < 3; ++i)
             form->TimerAvtoSaveTimer();
@@ -145,7 +140,7 @@ private:
     bool m_open = false;
 };
 
-} // namespace
+}  // namespace
 
 class TestFileCommands : public QObject {
     Q_OBJECT
@@ -208,8 +203,8 @@ void TestFileCommands::openShowsFileAndCaption()
 
     // The save dialog proposes the opened file, and saving onto it asks first.
     f.saveAs(pathA, false);
-    QCOMPARE(f.dialogs->saveInitialNames, QStringList { pathA });
-    QCOMPARE(f.dialogs->questions, QStringList { kOverwrite });
+    QCOMPARE(f.dialogs->saveInitialNames, QStringList{pathA});
+    QCOMPARE(f.dialogs->questions, QStringList{kOverwrite});
 }
 
 void TestFileCommands::saveAsKeepsEveryByte()
@@ -225,7 +220,7 @@ void TestFileCommands::saveAsKeepsEveryByte()
     QCOMPARE(f.ed.TitleFile, caption(copy).toStdString());
     // The save itself does not redraw; the repaint after its dialog shows the new name.
     QTRY_COMPARE(f.form.windowTitle(), f.windowCaption(caption(copy)));
-    QCOMPARE(f.dialogs->saveInitialNames, QStringList { f.path("a.ovp") });
+    QCOMPARE(f.dialogs->saveInitialNames, QStringList{f.path("a.ovp")});
     // The dialog keeps the chosen name for the next save.
     QTest::mouseClick(f.form.SpeedButtonSavePic, Qt::LeftButton);
     QCOMPARE(f.dialogs->saveInitialNames.last(), copy);
@@ -237,7 +232,7 @@ void TestFileCommands::saveBeforeAnyOpen()
     f.draw(4);
     const QString out = f.path("first.ovp");
     f.saveAs(out);
-    QCOMPARE(f.dialogs->saveInitialNames, QStringList { "Pic001" });
+    QCOMPARE(f.dialogs->saveInitialNames, QStringList{"Pic001"});
     QCOMPARE(readAll(out), withPoints(QByteArray(2048, char(127)), f.ed));
 }
 
@@ -275,7 +270,7 @@ void TestFileCommands::longFileIsCutToOnePicture()
     f.open(p);
     QCOMPARE(pointBytes(f.ed), pointBytes(longFile));
     f.saveAs(p);
-    QCOMPARE(f.dialogs->questions, QStringList { kOverwrite });
+    QCOMPARE(f.dialogs->questions, QStringList{kOverwrite});
     QCOMPARE(readAll(p), longFile.left(2048));
 }
 
@@ -330,7 +325,7 @@ void TestFileCommands::failedOpenChangesNothing()
         else
             f.open(target);
     }
-    QCOMPARE(f.dialogs->errors, error.isEmpty() ? QStringList() : QStringList { error });
+    QCOMPARE(f.dialogs->errors, error.isEmpty() ? QStringList() : QStringList{error});
     QCOMPARE(pointBytes(f.ed), points);
     QCOMPARE(fileImage(f.ed), image);
     QCOMPARE(f.ed.TitleFile, title);
@@ -391,7 +386,7 @@ void TestFileCommands::failedSaveKeepsTarget()
         f.saveAs(target);
     }
     setMode(folder, 0755);
-    QCOMPARE(f.dialogs->errors, QStringList { error });
+    QCOMPARE(f.dialogs->errors, QStringList{error});
     if (QFileInfo(target).isFile())
         QCOMPARE(readAll(target), old);
     QCOMPARE(entriesOf(folder), entries);
@@ -408,7 +403,7 @@ void TestFileCommands::declinedOverwriteWritesNothing()
     const QString target = f.file("old.ovp", old);
     f.draw(3);
     f.saveAs(target, false);
-    QCOMPARE(f.dialogs->questions, QStringList { kOverwrite });
+    QCOMPARE(f.dialogs->questions, QStringList{kOverwrite});
     QCOMPARE(readAll(target), old);
     QCOMPARE(f.ed.TitleFile, std::string(" [no FileLaser] "));
     QVERIFY(f.form.SpeedButtonUndo->isEnabled());
@@ -465,18 +460,18 @@ void TestFileCommands::closePrompt()
     const bool undoEnabled = f.form.SpeedButtonUndo->isEnabled();
 
     const QString target = f.path("closing.ovp");
-    f.dialogs->yesNoAnswers = { answers.startsWith("yes") };
+    f.dialogs->yesNoAnswers = {answers.startsWith("yes")};
     if (answers == "yes-decline") {
-        f.dialogs->savePicAnswers = { existing };
+        f.dialogs->savePicAnswers = {existing};
         f.dialogs->yesNoAnswers.push_back(false);
     } else if (answers == "yes-fail") {
-        f.dialogs->savePicAnswers = { f.path("none/closing.ovp") };
+        f.dialogs->savePicAnswers = {f.path("none/closing.ovp")};
     } else if (answers == "yes-save") {
-        f.dialogs->savePicAnswers = { target };
+        f.dialogs->savePicAnswers = {target};
     }
     QCOMPARE(f.form.FormClose(), closes);
     QCOMPARE(f.dialogs->questions.value(0), asked ? kSaveChanges : QString());
-    QCOMPARE(f.dialogs->errors, answers == "yes-fail" ? QStringList { "Invalid filename." } : QStringList());
+    QCOMPARE(f.dialogs->errors, answers == "yes-fail" ? QStringList{"Invalid filename."} : QStringList());
     QCOMPARE(QFileInfo::exists(target), answers == "yes-save");
     if (answers == "yes-save")
         QCOMPARE(pointBytes(readAll(target)), points);
@@ -485,9 +480,9 @@ void TestFileCommands::closePrompt()
         QCOMPARE(f.form.SpeedButtonUndo->isEnabled(), undoEnabled);
         // The next attempt asks again.
         f.dialogs->questions.clear();
-        f.dialogs->yesNoAnswers = { false };
+        f.dialogs->yesNoAnswers = {false};
         QVERIFY(f.form.FormClose());
-        QCOMPARE(f.dialogs->questions, QStringList { kSaveChanges });
+        QCOMPARE(f.dialogs->questions, QStringList{kSaveChanges});
     }
 }
 
@@ -495,10 +490,10 @@ void TestFileCommands::abandonedCloseKeepsWindowOpen()
 {
     Fixture f;
     f.draw(1);
-    f.dialogs->yesNoAnswers = { true }; // save, then cancel the save dialog
+    f.dialogs->yesNoAnswers = {true};  // save, then cancel the save dialog
     QVERIFY(!f.form.close());
     QVERIFY(f.form.isVisible());
-    f.dialogs->yesNoAnswers = { false };
+    f.dialogs->yesNoAnswers = {false};
     QVERIFY(f.form.close());
     QVERIFY(!f.form.isVisible());
 }
@@ -523,7 +518,7 @@ void TestFileCommands::autosaveWritesPictureBeingEdited()
     f.form.TimerAvtoSave->stop();
     const QByteArray a = pattern(1);
     f.open(f.file("a.ovp", a));
-    for (int seed : { 5, 6 }) {
+    for (int seed : {5, 6}) {
         f.draw(seed);
         const bool undoEnabled = f.form.SpeedButtonUndo->isEnabled();
         f.form.TimerAvtoSaveTimer();
@@ -533,7 +528,7 @@ void TestFileCommands::autosaveWritesPictureBeingEdited()
         QCOMPARE(f.form.SpeedButtonUndo->isEnabled(), undoEnabled);
     }
     QVERIFY(f.dialogs->errors.isEmpty());
-    QCOMPARE(entriesOf(f.dir.path()), QStringList({ "OrvEdTmp.ovp", "a.ovp" }));
+    QCOMPARE(entriesOf(f.dir.path()), QStringList({"OrvEdTmp.ovp", "a.ovp"}));
 }
 
 void TestFileCommands::failingAutosaveShowsOneBoxAtATime()
@@ -544,10 +539,10 @@ void TestFileCommands::failingAutosaveShowsOneBoxAtATime()
     ticking->form = &f.form;
     CurrentDir cd(f.dir.path());
     f.form.TimerAvtoSave->stop();
-    QVERIFY(QDir(f.dir.path()).mkdir("OrvEdTmp.ovp")); // the autosave cannot write there
+    QVERIFY(QDir(f.dir.path()).mkdir("OrvEdTmp.ovp"));  // the autosave cannot write there
 
     f.form.TimerAvtoSaveTimer();
-    QCOMPARE(f.dialogs->errors, QStringList { "File access denied." });
+    QCOMPARE(f.dialogs->errors, QStringList{"File access denied."});
     // Once the box is closed, the cause is reported again.
     f.form.TimerAvtoSaveTimer();
     QCOMPARE(f.dialogs->errors.size(), 2);

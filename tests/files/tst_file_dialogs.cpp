@@ -1,8 +1,5 @@
 // The real picture-file dialogs and message boxes, answered from the keyboard: the filter,
 // the default extension, the proposed name, and that neither dialog refuses a name itself.
-#include "files/file_faults.h"
-#include "shell/dialogs.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +13,9 @@
 #include <functional>
 #include <memory>
 
+#include "files/file_faults.h"
+#include "shell/dialogs.h"
+
 using namespace orved;
 using namespace orved::testing;
 
@@ -24,7 +24,8 @@ namespace {
 // Runs answer on the next modal window of type T once it is shown; the flag tells whether
 // it was. A window still open some seconds later (an unexpected question) is closed, so
 // the test fails instead of hanging.
-template <class T> std::shared_ptr<bool> whenShown(std::function<void(T*)> answer)
+template <class T>
+std::shared_ptr<bool> whenShown(std::function<void(T*)> answer)
 {
     auto answered = std::make_shared<bool>(false);
     auto* poll = new QTimer;
@@ -67,7 +68,7 @@ void typeName(QFileDialog* d, const QString& name)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-} // namespace
+}  // namespace
 
 class TestFileDialogs : public QObject {
     Q_OBJECT
@@ -84,7 +85,7 @@ void TestFileDialogs::typedNames_data()
 {
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("initial");
-    QTest::addColumn<QString>("typed"); // null: Return on what the dialog proposes
+    QTest::addColumn<QString>("typed");  // null: Return on what the dialog proposes
     QTest::addColumn<QString>("chosen");
     QTest::newRow("save, proposed name") << true << "Pic001" << QString() << "Pic001.ovp";
     QTest::newRow("save, name without extension") << true << "Pic001"
@@ -121,7 +122,7 @@ void TestFileDialogs::typedNames()
     QStringList filters;
     QString proposed;
     const auto answered = whenShown<QFileDialog>([&](QFileDialog* d) {
-        d->setDirectory(folder); // the user goes to the folder first
+        d->setDirectory(folder);  // the user goes to the folder first
         filters = d->nameFilters();
         proposed = fileNameEditText(d);
         typeName(d, typed);
@@ -131,7 +132,7 @@ void TestFileDialogs::typedNames()
     QDir::setCurrent(oldDir);
 
     QVERIFY(*answered);
-    QCOMPARE(filters, QStringList { "Картинка для Orvanta (*.ovp)" });
+    QCOMPARE(filters, QStringList{"Картинка для Orvanta (*.ovp)"});
     QCOMPARE(proposed, save ? QFileInfo(initial).fileName() : QString());
     QVERIFY(result.has_value());
     QCOMPARE(*result, folder + "/" + chosen);
@@ -139,7 +140,7 @@ void TestFileDialogs::typedNames()
 
 void TestFileDialogs::cancel()
 {
-    for (const bool save : { false, true }) {
+    for (const bool save : {false, true}) {
         const auto answered = whenShown<QFileDialog>([](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
         QtDialogs dialogs;
         const auto result = save ? dialogs.savePicFile(nullptr, "Pic001") : dialogs.openPicFile(nullptr);

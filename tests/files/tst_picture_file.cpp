@@ -1,14 +1,15 @@
 // The picture-file layer: error texts, reading whole pictures only, and the writer that
 // replaces a file whole or not at all.
-#include "files/atomic_file.h"
-#include "files/file_faults.h"
-#include "files/io_error.h"
-#include "files/picture_file.h"
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
-#include <sys/stat.h>
+
+#include "files/atomic_file.h"
+#include "files/file_faults.h"
+#include "files/io_error.h"
+#include "files/picture_file.h"
 
 using namespace orved;
 using namespace orved::testing;
@@ -30,7 +31,7 @@ std::string local(const QString& path)
 
 FileImageBytes imageOf(const QByteArray& bytes)
 {
-    FileImageBytes image {};
+    FileImageBytes image{};
     image.fill(127);
     std::copy(bytes.begin(), bytes.begin() + std::min<qsizetype>(bytes.size(), kFileImageSize), image.begin());
     return image;
@@ -38,12 +39,12 @@ FileImageBytes imageOf(const QByteArray& bytes)
 
 mode_t modeOf(const QString& path)
 {
-    struct stat st { };
+    struct stat st {};
     ::stat(local(path).c_str(), &st);
     return st.st_mode & 07777;
 }
 
-} // namespace
+}  // namespace
 
 class TestPictureFile : public QObject {
     Q_OBJECT
@@ -185,7 +186,7 @@ void TestPictureFile::readErrors()
     Unprivileged user;
     if (!user.ok())
         QSKIP("running as root without the right to take another user's identity");
-    FileContent content {};
+    FileContent content{};
     const IoResult r = readPictureFile(local(path), content);
     QCOMPARE(QString::fromStdString(ioErrorMessage(r)), message);
 }
@@ -208,7 +209,7 @@ void TestPictureFile::writerReplacesFileWhole()
     const QString fresh = dir.filePath("new.ovp");
     QVERIFY(writePictureFile(local(fresh), imageOf(bytes)).ok());
     QCOMPARE(modeOf(fresh), mode_t(0666 & ~mask));
-    QCOMPARE(entriesOf(dir.path()), QStringList({ "new.ovp", "old.ovp" }));
+    QCOMPARE(entriesOf(dir.path()), QStringList({"new.ovp", "old.ovp"}));
 }
 
 void TestPictureFile::writerKeepsLinks()
@@ -232,7 +233,7 @@ void TestPictureFile::writerLeavesDevicesInPlace()
         QSKIP("no /dev/full on this system");
     const IoResult r = writeFileAtomically("/dev/full", reinterpret_cast<const uint8_t*>("xy"), 2);
     QCOMPARE(QString::fromStdString(ioErrorMessage(r)), QString("Disk full."));
-    struct stat st { };
+    struct stat st {};
     QCOMPARE(::stat("/dev/full", &st), 0);
     QVERIFY(S_ISCHR(st.st_mode));
 }
