@@ -109,12 +109,12 @@ IoResult writeFileAtomically(const std::string& path, const uint8_t* data, size_
         return failure(errno, true);
 
     IoResult r;
-    if (::fchmod(fd, exists ? (st.st_mode & 07777) : newFileMode()) != 0)
-        r = failure(errno);
-    if (r.ok() && exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
+    if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
         // Keeps the owner where the system allows it (root saving a user's file).
         [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
     }
+    if (::fchmod(fd, exists ? (st.st_mode & 07777) : newFileMode()) != 0)
+        r = failure(errno);
     if (r.ok())
         r = writeAll(fd, data, size);
     if (r.ok() && ::fsync(fd) != 0)

@@ -151,16 +151,16 @@ void TestFileDialogs::cancel()
 
 void TestFileDialogs::questionBox_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes") << int(Qt::Key_Y) << true;
-    QTest::newRow("No") << int(Qt::Key_N) << false;
-    QTest::newRow("closed with Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Yes") << "Yes" << true;
+    QTest::newRow("No") << "No" << false;
+    QTest::newRow("closed with Escape") << "Escape" << false;
 }
 
 void TestFileDialogs::questionBox()
 {
-    QFETCH(int, key);
+    QFETCH(QString, answer);
     QFETCH(bool, yes);
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -170,15 +170,15 @@ void TestFileDialogs::questionBox()
         text = box->text();
         icon = box->icon();
         buttons = box->standardButtons();
-        if (key == Qt::Key_Escape)
+        if (answer == "Escape")
             QTest::keyClick(box, Qt::Key_Escape);
         else
-            box->button(key == Qt::Key_Y ? QMessageBox::Yes : QMessageBox::No)->click();
+            box->button(answer == "Yes" ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     QtDialogs dialogs;
-    const bool answer = dialogs.askYesNo(nullptr, " Записать последние изменения?");
+    const bool saidYes = dialogs.askYesNo(nullptr, " Записать последние изменения?");
     QVERIFY(*answered);
-    QCOMPARE(answer, yes);
+    QCOMPARE(saidYes, yes);
     QCOMPARE(title, QString("Warning"));
     QCOMPARE(text, QString(" Записать последние изменения?"));
     QCOMPARE(icon, QMessageBox::Warning);
