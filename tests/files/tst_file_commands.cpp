@@ -454,7 +454,7 @@ void TestFileCommands::closePrompt()
         f.draw(2);
     if (before.startsWith("undone"))
         f.undo();
-    QVERIFY(!f.dialogs->errors.size());
+    QVERIFY(f.dialogs->errors.isEmpty());
     f.dialogs->questions.clear();
     const QByteArray points = pointBytes(f.ed);
     const bool undoEnabled = f.form.SpeedButtonUndo->isEnabled();
