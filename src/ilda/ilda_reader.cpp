@@ -82,12 +82,12 @@ IldaScan ScanIlda(const ByteSource& src)
         // Zero bytes in place of the end header end the file as well.
         if (allZero(h.data(), std::min<size_t>(have, 4)))
             break;
-        if (have < kIldaHeaderSize) {
-            stop(IldaProblem::TruncatedHeader);
+        if (have >= 4 && std::memcmp(h.data(), "ILDA", 4) != 0) {
+            stop(IldaProblem::NotIlda);
             break;
         }
-        if (std::memcmp(h.data(), "ILDA", 4) != 0) {
-            stop(IldaProblem::NotIlda);
+        if (have < kIldaHeaderSize) {
+            stop(IldaProblem::TruncatedHeader);
             break;
         }
         const uint8_t format = h[kIldaFormatOffset];

@@ -1,5 +1,6 @@
 // The interchange buttons of the toolbar: ILDA import, and the export of the picture as
 // ILDA (format 5 or format 1), SVG or PNG.
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
