@@ -85,11 +85,13 @@ public:
     void SpeedButtonMirrGorClick();
     void SpeedButtonmirrVertClick();
     void SpeedButtonNormalizaciaClick();
-    void ScrollBarGorzFiguraChange();
-    void ScrollBarVertFiguraChange();
-    void ScrollBarOptionChange();
-    void ScrollBarModeChange();
-    void ScrollBarSizeInChange();
+    // A user change of a bar, with its new position; it runs the same handler as a change
+    // made by code.
+    void ScrollBarGorzFiguraChange(int position);
+    void ScrollBarVertFiguraChange(int position);
+    void ScrollBarOptionChange(int position);
+    void ScrollBarModeChange(int position);
+    void ScrollBarSizeInChange(int position);
 
     // Controls, named as in the layout.
     SpeedButton* SpeedButtonLoadPicture = nullptr;

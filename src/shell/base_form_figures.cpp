@@ -1,23 +1,118 @@
 // Figure buttons, parameter scroll bars and the second-half buttons.
+#include "figures/figure_controls.h"
+#include "figures/normalizacia.h"
 #include "shell/base_form.h"
+#include "shell/widgets/speed_button.h"
 
 namespace orved {
 
-void TBaseForm::SpeedButtonOffMadeClick() {}
-void TBaseForm::SpeedButtonCucleClick() {}
-void TBaseForm::SpeedButtonTreugClick() {}
-void TBaseForm::SpeedButtonLinesClick() {}
-void TBaseForm::SpeedButtonLinesVertClick() {}
-void TBaseForm::SpeedButtonPointsClick() {}
-void TBaseForm::SpeedButtonStarsClick() {}
-void TBaseForm::SpeedButton128Click() {}
-void TBaseForm::SpeedButtonMirrGorClick() {}
-void TBaseForm::SpeedButtonmirrVertClick() {}
-void TBaseForm::SpeedButtonNormalizaciaClick() {}
-void TBaseForm::ScrollBarGorzFiguraChange() {}
-void TBaseForm::ScrollBarVertFiguraChange() {}
-void TBaseForm::ScrollBarOptionChange() {}
-void TBaseForm::ScrollBarModeChange() {}
-void TBaseForm::ScrollBarSizeInChange() {}
+// The group logic has already put the clicked figure button down.
+void TBaseForm::SpeedButtonOffMadeClick()
+{
+    m_ed.FigureButtonDown = FigureButton::OffMade;
+    orved::SpeedButtonOffMadeClick(m_ed);
+    syncControls();
+}
+
+void TBaseForm::SpeedButtonCucleClick()
+{
+    m_ed.FigureButtonDown = FigureButton::Cucle;
+    orved::SpeedButtonCucleClick(m_ed);
+    syncControls();
+}
+
+void TBaseForm::SpeedButtonTreugClick()
+{
+    m_ed.FigureButtonDown = FigureButton::Treug;
+    orved::SpeedButtonTreugClick(m_ed);
+    syncControls();
+}
+
+void TBaseForm::SpeedButtonLinesClick()
+{
+    m_ed.FigureButtonDown = FigureButton::Lines;
+    orved::SpeedButtonLinesClick(m_ed);
+    syncControls();
+}
+
+void TBaseForm::SpeedButtonLinesVertClick()
+{
+    m_ed.FigureButtonDown = FigureButton::LinesVert;
+    orved::SpeedButtonLinesVertClick(m_ed);
+    syncControls();
+}
+
+void TBaseForm::SpeedButtonPointsClick()
+{
+    m_ed.FigureButtonDown = FigureButton::Points;
+    orved::SpeedButtonPointsClick(m_ed);
+    syncControls();
+}
+
+void TBaseForm::SpeedButtonStarsClick()
+{
+    m_ed.FigureButtonDown = FigureButton::Stars;
+    orved::SpeedButtonStarsClick(m_ed);
+    syncControls();
+}
+
+// The toggles have already changed state when their click arrives.
+void TBaseForm::SpeedButton128Click()
+{
+    m_ed.SpeedButton128Down = SpeedButton128->isButtonDown();
+    orved::SpeedButton128Click(m_ed);
+    syncControls();
+}
+
+void TBaseForm::SpeedButtonMirrGorClick()
+{
+    m_ed.SpeedButtonMirrGorDown = SpeedButtonMirrGor->isButtonDown();
+    orved::SpeedButtonMirrGorClick(m_ed);
+    syncControls();
+}
+
+void TBaseForm::SpeedButtonmirrVertClick()
+{
+    m_ed.SpeedButtonmirrVertDown = SpeedButtonmirrVert->isButtonDown();
+    orved::SpeedButtonmirrVertClick(m_ed);
+    syncControls();
+}
+
+void TBaseForm::SpeedButtonNormalizaciaClick()
+{
+    orved::SpeedButtonNormalizaciaClick(m_ed);
+    syncControls();
+}
+
+// Every step of a dragged thumb arrives here, so the figure follows it live.
+void TBaseForm::ScrollBarGorzFiguraChange(int position)
+{
+    SetScrollBarPosition(m_ed, ScrollBarId::GorzFigura, position);
+    syncControls();
+}
+
+void TBaseForm::ScrollBarVertFiguraChange(int position)
+{
+    SetScrollBarPosition(m_ed, ScrollBarId::VertFigura, position);
+    syncControls();
+}
+
+void TBaseForm::ScrollBarOptionChange(int position)
+{
+    SetScrollBarPosition(m_ed, ScrollBarId::Option, position);
+    syncControls();
+}
+
+void TBaseForm::ScrollBarModeChange(int position)
+{
+    SetScrollBarPosition(m_ed, ScrollBarId::Mode, position);
+    syncControls();
+}
+
+void TBaseForm::ScrollBarSizeInChange(int position)
+{
+    SetScrollBarPosition(m_ed, ScrollBarId::SizeIn, position);
+    syncControls();
+}
 
 }  // namespace orved

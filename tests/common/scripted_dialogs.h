@@ -58,9 +58,12 @@ private:
     {
         if (q.empty())
             return std::nullopt;
-        auto a = q.front();
+        const bool answered = q.front().has_value();
+        const QString name = answered ? *q.front() : QString();
         q.pop_front();
-        return a;
+        if (!answered)
+            return std::nullopt;
+        return name;
     }
 };
 

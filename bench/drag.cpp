@@ -1,0 +1,131 @@
+// Cost of mouse editing measured against the full redraw in the same run: one drag move
+// (conversion, search, move, change detection, completion, redraw) should cost little more
+// than the redraw it ends with, and an area shift of 255 units with every point selected
+// less than one redraw.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "display/full_return.h"
+#include "editing/area_mode.h"
+#include "editing/surface_mouse.h"
+#include "figures/made_half.h"
+
+using namespace orved;
+
+namespace {
+
+// The display's redraw onto off-screen surfaces, as the main window does it.
+class SurfaceHost : public EditorHost {
+public:
+    explicit SurfaceHost(const EditorState& state) : m_state(state) {}
+    void FullReturn(int mode) override { orved::FullReturn(mode, m_state, m_colors, nullptr, m_surfaces); }
+
+private:
+    const EditorState& m_state;
+    SceneColors m_colors;
+    Surfaces m_surfaces;
+};
+
+// A circle drawn by the first half, completed into the second with the 128 button down.
+void circlePicture(EditorState& s)
+{
+    for (int i = 0; i < 128; ++i) {
+        const double a = 2 * std::numbers::pi * i / 128;
+        s.PointX[i] = static_cast<uint8_t>(127 + std::lround(100 * std::cos(a)));
+        s.PointY[i] = static_cast<uint8_t>(127 + std::lround(100 * std::sin(a)));
+    }
+    s.SpeedButton128Down = true;
+    MadeHalf(s);
+}
+
+void BM_Redraw(benchmark::State& state)
+{
+    Editor ed;
+    SurfaceHost host(ed);
+    ed.host = &host;
+    circlePicture(ed);
+    for (auto _ : state)
+        ed.FullReturn(1);
+}
+BENCHMARK(BM_Redraw);
+
+void BM_DragMove(benchmark::State& state)
+{
+    Editor ed;
+    SurfaceHost host(ed);
+    ed.host = &host;
+    circlePicture(ed);
+    const int x = 2 * ed.PointX[40];
+    const int y = 2 * ed.PointY[40];
+    PaintBoxDrawMouseDown(ed, MouseButton::Left, x, y);
+    int step = 0;
+    for (auto _ : state) {
+        // Alternating between two neighbouring coordinates moves the point on every move.
+        PaintBoxDrawMouseMove(ed, x + 2 * (step++ & 1), y);
+    }
+    if (ed.HitPoint != 40 || ed.PointX[40] == ed.PointX[39])
+        state.SkipWithError("the drag did not hold point 41");
+}
+BENCHMARK(BM_DragMove);
+
+void BM_AreaShift255(benchmark::State& state)
+{
+    EditorState s;
+    for (int i = 0; i < kPointCount; ++i) {
+        s.PointX[i] = 0;
+        s.PointY[i] = static_cast<uint8_t>(i);
+    }
+    s.AreaMode = true;
+    s.AreaLeft = 0;
+    s.AreaRight = 0;
+    s.AreaTop = 0;
+    s.AreaBottom = 255;
+    AreaMouseDown(s, MouseButton::Left, 0, 127);
+    int step = 0;
+    for (auto _ : state) {
+        // Across the whole surface and back: 255 units each time.
+        SdvigXY(s, (step++ & 1) ? 0 : 255, 127);
+        benchmark::DoNotOptimize(s.PointX.data());
+    }
+    if (s.PointX[0] != s.AreaLeft)
+        state.SkipWithError("the selected points did not move with the rectangle");
+}
+BENCHMARK(BM_AreaShift255);
+
+// Prints the ratios once every benchmark has run. CPU time, since other processes share
+// the machine.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto& t = reporter.times;
+    if (t.count("BM_Redraw") && t.count("BM_DragMove"))
+        std::printf("drag move / redraw: %.3f (target at most 1.2)\n", t.at("BM_DragMove") / t.at("BM_Redraw"));
+    if (t.count("BM_Redraw") && t.count("BM_AreaShift255"))
+        std::printf("area shift of 255 units / redraw: %.4f (target below 1)\n",
+                    t.at("BM_AreaShift255") / t.at("BM_Redraw"));
+    return 0;
+}

@@ -1,0 +1,161 @@
+// Figure buttons, second-half buttons and parameter scroll bars.
+#include "figures/figure_controls.h"
+
+#include <algorithm>
+#include <string>
+
+#include "figures/figure_greate.h"
+#include "files/undo.h"
+
+namespace orved {
+
+ScrollBarState& scrollBar(EditorState& s, ScrollBarId id)
+{
+    switch (id) {
+        case ScrollBarId::GorzFigura:
+            return s.ScrollBarGorzFigura;
+        case ScrollBarId::VertFigura:
+            return s.ScrollBarVertFigura;
+        case ScrollBarId::Option:
+            return s.ScrollBarOption;
+        case ScrollBarId::Mode:
+            return s.ScrollBarMode;
+        case ScrollBarId::SizeIn:
+            return s.ScrollBarSizeIn;
+        case ScrollBarId::Half128:
+            break;
+    }
+    return s.ScrollBarHalf128;
+}
+
+bool SetScrollBarPosition(Editor& ed, ScrollBarId id, int position)
+{
+    ScrollBarState& bar = scrollBar(ed, id);
+    const int clamped = std::clamp(position, bar.Min, bar.Max);
+    if (clamped == bar.Position)
+        return false;
+    bar.Position = clamped;
+    switch (id) {
+        case ScrollBarId::GorzFigura:
+            ScrollBarGorzFiguraChange(ed);
+            break;
+        case ScrollBarId::VertFigura:
+            ScrollBarVertFiguraChange(ed);
+            break;
+        case ScrollBarId::Option:
+            ScrollBarOptionChange(ed);
+            break;
+        case ScrollBarId::Mode:
+            ScrollBarModeChange(ed);
+            break;
+        case ScrollBarId::SizeIn:
+            ScrollBarSizeInChange(ed);
+            break;
+        case ScrollBarId::Half128:  // read only by the normalisation
+            break;
+    }
+    return true;
+}
+
+void ScrollBarGorzFiguraChange(Editor& ed)
+{
+    const int position = ed.ScrollBarGorzFigura.Position;
+    ed.LabelSizeX = std::to_string(position);
+    if (ed.CheckBoxSizeTogezeChecked)
+        SetScrollBarPosition(ed, ScrollBarId::VertFigura, position);
+    FigureGreate(ed);
+}
+
+void ScrollBarVertFiguraChange(Editor& ed)
+{
+    const int position = ed.ScrollBarVertFigura.Position;
+    ed.LabelSizeY = std::to_string(position);
+    if (ed.CheckBoxSizeTogezeChecked)
+        SetScrollBarPosition(ed, ScrollBarId::GorzFigura, position);
+    FigureGreate(ed);
+}
+
+void ScrollBarOptionChange(Editor& ed)
+{
+    ed.LabelOption = std::to_string(ed.ScrollBarOption.Position);
+    FigureGreate(ed);
+}
+
+void ScrollBarModeChange(Editor& ed)
+{
+    ed.LabelMode = std::to_string(ed.ScrollBarMode.Position);
+    FigureGreate(ed);
+}
+
+void ScrollBarSizeInChange(Editor& ed)
+{
+    ed.LabelSizeIn = std::to_string(ed.ScrollBarSizeIn.Position);
+    FigureGreate(ed);
+}
+
+void SpeedButtonOffMadeClick(Editor& ed)
+{
+    ed.FigureType = 0;
+}
+
+// Each preset that moves its bar regenerates the figure selected before the click.
+void SpeedButtonCucleClick(Editor& ed)
+{
+    SetScrollBarPosition(ed, ScrollBarId::Option, 1);
+    SetScrollBarPosition(ed, ScrollBarId::Mode, 1);
+    ed.FigureType = 1;
+    FigureGreate(ed);
+}
+
+void SpeedButtonTreugClick(Editor& ed)
+{
+    SetScrollBarPosition(ed, ScrollBarId::Mode, 4);
+    SetScrollBarPosition(ed, ScrollBarId::Option, 1);
+    ToUndo(ed);
+    ed.FigureType = 2;
+    FigureGreate(ed);
+}
+
+void SpeedButtonLinesClick(Editor& ed)
+{
+    SetScrollBarPosition(ed, ScrollBarId::Option, 243);
+    ed.FigureType = 3;
+    FigureGreate(ed);
+}
+
+void SpeedButtonLinesVertClick(Editor& ed)
+{
+    SetScrollBarPosition(ed, ScrollBarId::Option, 12);
+    ed.FigureType = 5;
+    FigureGreate(ed);
+}
+
+void SpeedButtonPointsClick(Editor& ed)
+{
+    ed.FigureType = 6;
+    FigureGreate(ed);
+}
+
+void SpeedButtonStarsClick(Editor& ed)
+{
+    ed.FigureType = 4;
+    FigureGreate(ed);
+}
+
+void SpeedButton128Click(Editor& ed)
+{
+    FigureGreate(ed);
+    ed.FullReturn(1);
+}
+
+void SpeedButtonMirrGorClick(Editor& ed)
+{
+    FigureGreate(ed);
+}
+
+void SpeedButtonmirrVertClick(Editor& ed)
+{
+    FigureGreate(ed);
+}
+
+}  // namespace orved

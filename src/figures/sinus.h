@@ -1,0 +1,18 @@
+// Polar point mapping: an angle in whole degrees and the two sizes of an ellipse give one
+// point of it, centred in the 0..255 range, X from the sine and Y from the cosine.
+#pragma once
+
+#include <cstdint>
+
+namespace orved {
+
+// Computed in 80-bit extended precision: where a half-extent is mathematically a whole
+// number, the last bits of the extended sine and cosine decide the byte, and the figures
+// look as they do because of that.
+void Sinus(int32_t angle, uint8_t sizeX, uint8_t sizeY, uint8_t& x, uint8_t& y);
+
+// The X or the Y alone, for callers that use only one of them.
+uint8_t SinusX(int32_t angle, uint8_t sizeX);
+uint8_t SinusY(int32_t angle, uint8_t sizeY);
+
+}  // namespace orved
