@@ -12,32 +12,77 @@ namespace orved {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kJumpPriority = 1000.0;  // above any turn
-constexpr double kStartPriority = 2000.0;
+constexpr double kJumpPriority = 10.0;  // above any bend
+constexpr double kStartPriority = 20.0;
 
 bool samePlace(const PathVertex& a, const PathVertex& b)
 {
     return a.x == b.x && a.y == b.y;
 }
 
-// Turn at vertex i of the closed path, in degrees (0 straight on, 180 straight back).
-double turnDegrees(const std::vector<PathVertex>& v, size_t i)
+// How sharply the closed path turns at each vertex, as 1 - cos(turn angle): 0 straight on,
+// 2 straight back. The turn is seen from the points an arc length r before and after the
+// vertex, so that the rounding of a densely sampled curve does not read as corners.
+std::vector<double> bends(const std::vector<PathVertex>& v, const std::vector<double>& at, double r)
 {
-    const size_t m = v.size();
-    const PathVertex& a = v[(i + m - 1) % m];
-    const PathVertex& b = v[i];
-    const PathVertex& c = v[(i + 1) % m];
-    const double ux = b.x - a.x, uy = b.y - a.y;
-    const double wx = c.x - b.x, wy = c.y - b.y;
-    const double lu = std::hypot(ux, uy), lw = std::hypot(wx, wy);
-    if (lu == 0 || lw == 0)
-        return 0;
-    const double cosine = std::clamp((ux * wx + uy * wy) / (lu * lw), -1.0, 1.0);
-    return std::acos(cosine) * 180.0 / kPi;
+    const long m = static_cast<long>(v.size());
+    const double total = at[static_cast<size_t>(m)];
+    // Indexes run from -m to 2m - 1: one lap back and one ahead.
+    auto wrap = [m](long j) { return static_cast<size_t>(j < 0 ? j + m : j >= m ? j - m : j); };
+    auto arc = [&](long j) {
+        return j < 0    ? at[static_cast<size_t>(j + m)] - total
+               : j >= m ? at[static_cast<size_t>(j - m)] + total
+                        : at[static_cast<size_t>(j)];
+    };
+    std::vector<double> bend(v.size(), 0.0);
+    long back = 0;
+    while (back > -m + 1 && arc(0) - arc(back) < r)
+        --back;
+    long fwd = 1;
+    for (long i = 0; i < m; ++i) {
+        while (back + 1 < i && arc(i) - arc(back + 1) >= r)
+            ++back;
+        fwd = std::max(fwd, i + 1);
+        while (fwd < i + m - 1 && arc(fwd) - arc(i) < r)
+            ++fwd;
+        const PathVertex& a = v[wrap(back)];
+        const PathVertex& b = v[static_cast<size_t>(i)];
+        const PathVertex& c = v[wrap(fwd)];
+        const double ux = b.x - a.x, uy = b.y - a.y;
+        const double wx = c.x - b.x, wy = c.y - b.y;
+        const double lengths = std::sqrt((ux * ux + uy * uy) * (wx * wx + wy * wy));
+        if (lengths > 0)
+            bend[static_cast<size_t>(i)] = 1.0 - std::clamp((ux * wx + uy * wy) / lengths, -1.0, 1.0);
+    }
+    return bend;
+}
+
+// A vertex bends the most within arc length r on either side (the first of equals wins):
+// one corner of a densely sampled path gives one kept vertex, not a cluster.
+bool sharpestAround(const std::vector<double>& bend, const std::vector<double>& at, size_t i, double r)
+{
+    const size_t m = bend.size();
+    const double total = at[m];
+    const size_t look = std::min<size_t>(m, 4096);  // bounds the work on hostile input
+    for (size_t k = 1; k < look; ++k) {
+        const size_t j = (i + k) % m;
+        if (at[j] - at[i] + (j < i ? total : 0.0) >= r)
+            break;
+        if (bend[j] > bend[i])
+            return false;
+    }
+    for (size_t k = 1; k < look; ++k) {
+        const size_t j = (i + m - k) % m;
+        if (at[i] - at[j] + (j > i ? total : 0.0) >= r)
+            break;
+        if (bend[j] >= bend[i])
+            return false;
+    }
+    return true;
 }
 
 // Indexes of the vertices kept as output points, ascending, vertex 0 first.
-std::vector<size_t> keptVertices(const std::vector<PathVertex>& v)
+std::vector<size_t> keptVertices(const std::vector<PathVertex>& v, const std::vector<double>& at)
 {
     const size_t m = v.size();
     std::vector<size_t> kept;
@@ -46,14 +91,19 @@ std::vector<size_t> keptVertices(const std::vector<PathVertex>& v)
         std::iota(kept.begin(), kept.end(), size_t{0});
         return kept;
     }
+    const double r = std::min(kCornerScale, at[m] / 8);
+    const std::vector<double> bend = bends(v, at, r);
+    const double cornerBend = 1.0 - std::cos(kCornerDegrees * kPi / 180.0);
     std::vector<std::pair<double, size_t>> candidates;
     for (size_t i = 0; i < m; ++i) {
-        double priority = turnDegrees(v, i);
+        double priority = bend[i];
         if (v[i].jumpBefore || v[(i + 1) % m].jumpBefore)
             priority = kJumpPriority;
+        else if (priority < cornerBend || !sharpestAround(bend, at, i, r))
+            priority = 0;
         if (i == 0)
             priority = kStartPriority;
-        if (priority >= kCornerDegrees)
+        if (priority > 0)
             candidates.emplace_back(priority, i);
     }
     if (candidates.size() > kPointCount) {
@@ -100,6 +150,7 @@ std::vector<int> sharePoints(const std::vector<double>& lengths, int extra)
 std::vector<PathVertex> LitPath(std::span<const IldaPoint> frame)
 {
     std::vector<PathVertex> path;
+    path.reserve(frame.size());
     bool dark = false;  // a dark point since the last kept vertex
     for (const IldaPoint& p : frame) {
         if (!p.lit()) {
@@ -133,9 +184,9 @@ void ResamplePath(const std::vector<PathVertex>& v, Points& x, Points& y)
     for (size_t j = 1; j <= m; ++j) {
         const PathVertex& a = v[j - 1];
         const PathVertex& b = v[j % m];
-        at[j] = at[j - 1] + (b.jumpBefore ? 0.0 : std::hypot(b.x - a.x, b.y - a.y));
+        at[j] = at[j - 1] + (b.jumpBefore ? 0.0 : std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)));
     }
-    std::vector<size_t> kept = keptVertices(v);
+    std::vector<size_t> kept = keptVertices(v, at);
     const size_t pieces = kept.size();
     std::vector<double> lengths(pieces);
     for (size_t k = 0; k < pieces; ++k) {

@@ -11,8 +11,10 @@
 
 namespace orved {
 
-// Turns sharper than this (in degrees) count as corners of a long path.
+// Turns sharper than this (in degrees) count as corners of a long path, the turn seen over
+// this arc length (in coordinate steps) on either side of the vertex.
 inline constexpr double kCornerDegrees = 30.0;
+inline constexpr double kCornerScale = 1.0;
 
 // A vertex of the lit path in picture units; jumpBefore: the beam was dark on the way
 // here (for vertex 0: on the way back from the last vertex).

@@ -27,6 +27,7 @@ private slots:
     void blankedMovesBecomeJumps();
     void resampledWithCorners_data();
     void resampledWithCorners();
+    void denseCircleHasNoFalseCorners();
     void moreCornersThanPoints();
     void degenerateFrames();
 };
@@ -352,6 +353,26 @@ void TestIldaPicture::resampledWithCorners()
             const Vertex at{std::round(PictureXFromIlda(q.x)), std::round(PictureYFromIlda(q.y))};
             QVERIFY(indexOf(p, at) >= 0);
         }
+    }
+}
+
+// A circle sampled a few ILDA units apart: the rounding of neighbouring points makes no
+// corners, so the 256 points stay evenly spread, none doubled.
+void TestIldaPicture::denseCircleHasNoFalseCorners()
+{
+    std::vector<IldaPoint> frame;
+    const int n = 60000;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * 3.14159265358979 * i / n;
+        frame.push_back(ildaAt(127.5 + 100 * std::sin(a), 127.5 - 100 * std::cos(a)));
+    }
+    Picture p;
+    QVERIFY(IldaFrameToPicture(frame, p.x, p.y));
+    for (int i = 0; i < kPointCount; ++i) {
+        const int j = (i + 1) % kPointCount;
+        const double gap = std::hypot(double(p.x[j]) - p.x[i], double(p.y[j]) - p.y[i]);
+        QVERIFY2(gap >= 1.0 && gap <= 4.0, qPrintable(QString("gap %1 after point %2").arg(gap).arg(i)));
+        QVERIFY(std::abs(std::hypot(p.x[i] - 127.5, p.y[i] - 127.5) - 100) <= 0.75);
     }
 }
 
