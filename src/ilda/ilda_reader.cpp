@@ -31,16 +31,19 @@ bool allZero(const uint8_t* p, size_t n)
     return std::all_of(p, p + n, [](uint8_t b) { return b == 0; });
 }
 
-// Offset of the next "ILDA" at or after from, or the size when there is none. Reads in
-// chunks that overlap by three bytes so that a signature across a boundary is found.
+// Offset of the next "ILDA" at or after from, or the size when there is none within
+// kIldaMaxSkip. Reads in chunks that overlap by three bytes so that a signature across a
+// boundary is found.
 uint64_t findSignature(const ByteSource& src, uint64_t from)
 {
     constexpr size_t kChunk = 64 * 1024;
     static const char kMagic[4] = {'I', 'L', 'D', 'A'};
     std::vector<uint8_t> buf(kChunk);
     const uint64_t size = src.size();
-    while (from + 4 <= size) {
-        const size_t n = static_cast<size_t>(std::min<uint64_t>(kChunk, size - from));
+    const uint64_t limit = from + kIldaMaxSkip;
+    while (from + 4 <= size && from < limit) {
+        // A signature must start before the limit.
+        const size_t n = static_cast<size_t>(std::min<uint64_t>({kChunk, size - from, limit + 3 - from}));
         if (!src.read(from, buf.data(), n))
             return size;
         const auto end = buf.begin() + static_cast<std::ptrdiff_t>(n);
@@ -72,7 +75,12 @@ IldaScan ScanIlda(const ByteSource& src)
         scan.problem = p;
         scan.problemOffset = pos;
     };
+    size_t sections = 0;
     while (pos < size) {
+        if (++sections > kIldaMaxSections) {
+            stop(IldaProblem::TooManyFrames);
+            break;
+        }
         std::array<uint8_t, kIldaHeaderSize> h{};
         const size_t have = static_cast<size_t>(std::min<uint64_t>(kIldaHeaderSize, size - pos));
         if (!src.read(pos, h.data(), have)) {

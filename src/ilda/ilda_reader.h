@@ -13,8 +13,13 @@
 
 namespace orved {
 
-// Frames beyond this many are not offered (the header numbers frames with 16 bits).
+// Frames beyond this many are not offered (the header numbers frames with 16 bits), and
+// the walk ends after this many sections of any kind, so that no file keeps it busy long.
 inline constexpr size_t kIldaMaxFrames = 65536;
+inline constexpr size_t kIldaMaxSections = 4 * kIldaMaxFrames;
+// How far past a section of unknown format the next header is looked for: more than the
+// records of any known format can fill.
+inline constexpr uint64_t kIldaMaxSkip = 16 * 1024 * 1024;
 
 enum class IldaProblem {
     None,
@@ -23,7 +28,7 @@ enum class IldaProblem {
     TruncatedHeader,   // the data ends inside a section header
     TruncatedSection,  // a section's records run past the end of the data
     NoFrames,          // no section with points
-    TooManyFrames,     // frames beyond kIldaMaxFrames were left out
+    TooManyFrames,     // frames or sections beyond the limits above were left out
     ReadFailed,        // the file could not be read
     FrameOutOfRange,   // the frame asked for does not exist
     NoVisiblePoints,   // every point of the frame is blanked

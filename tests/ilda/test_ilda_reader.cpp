@@ -163,6 +163,17 @@ void TestIldaReader::sections_data()
     b = {};
     b.header(200, 3).raw({9, 9, 9, 9, 9});
     QTest::newRow("unknown format only") << file(b) << 0 << IldaProblem::NoFrames << 0 << 1;
+    b = {};
+    b.header(3, 4).raw({1, 2, 3});
+    b.bytes.resize(b.bytes.size() + kIldaMaxSkip, 0x11);  // no signature within reach
+    QTest::newRow("unknown format, next header out of reach")
+        << file(b.frame(5, two)) << 0 << IldaProblem::NoFrames << 0 << 1;
+    b = {};
+    for (size_t i = 0; i < kIldaMaxSections; ++i)
+        b.palette({{1, 2, 3}});
+    const int limitOffset = static_cast<int>(b.bytes.size());
+    QTest::newRow("sections past the limit")
+        << file(b.frame(5, two)) << 0 << IldaProblem::TooManyFrames << limitOffset << 0;
 }
 
 // Each layout gives its frames and names what stopped the walk, with its offset.
