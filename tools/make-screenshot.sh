@@ -8,9 +8,7 @@ export ORVED=${1:-$here/build/orved}
 source "$here/tests/e2e/lib.sh"
 e2e_start_x
 e2e_start_orved
-# Circle button in the figure group (group box at 528, 291; button at 40, 24), then the
-# 128 button of the second-half group (528, 463; button at 64, 32) and back, so the
-# screenshot shows a Lissajous-free ellipse being traced.
+# The circle button of the figure group (group box at 528, 291; button at 40, 24).
 e2e_click_client "$ORVED_WIN" $((528 + 40 + 11)) $((291 + 24 + 11))
 sleep 0.5
 xdotool mousemove 2000 2000

@@ -110,6 +110,16 @@ struct EditorState {
     // State of the mouse editing.
 
     // State of the file commands.
+    // The points as last opened or saved, the start picture until then: closing asks to
+    // save whenever the picture differs from them.
+    Points SavedX = [] {
+        Points p{};
+        p.fill(127);
+        return p;
+    }();
+    Points SavedY = SavedX;
+    // An autosave error box is open; ticks inside its modal loop show no second one.
+    bool AvtoSaveErrorShowing = false;
 
     // State of the tracing picture.
 

@@ -6,23 +6,38 @@
 
 namespace orved {
 
+namespace {
+
+// Both dialogs take any name: the editor itself checks that a file exists and asks
+// before overwriting one. A name typed without extension gets ".ovp".
+std::optional<QString> runPicDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& initialName)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Картинка для Orvanta (*.ovp)"));
+    dialog.setDefaultSuffix(QStringLiteral("ovp"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!initialName.isEmpty())
+        dialog.selectFile(initialName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList names = dialog.selectedFiles();
+    if (names.isEmpty() || names.first().isEmpty())
+        return std::nullopt;
+    return names.first();
+}
+
+}  // namespace
+
 std::optional<QString> QtDialogs::openPicFile(QWidget* parent)
 {
-    const QString name = QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                                      QStringLiteral("Картинка для Orvanta (*.ovp)"));
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return runPicDialog(parent, QFileDialog::AcceptOpen, QString());
 }
 
 std::optional<QString> QtDialogs::savePicFile(QWidget* parent, const QString& initialName)
 {
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), initialName,
-                                                      QStringLiteral("Картинка для Orvanta (*.ovp)"),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return runPicDialog(parent, QFileDialog::AcceptSave, initialName);
 }
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& text)

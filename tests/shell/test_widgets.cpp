@@ -92,6 +92,15 @@ void TestWidgets::scrollBarReportsOnlyUserChanges()
     QCOMPARE(user.count(), 2);
     QCOMPARE(user.at(0).at(0).toInt(), 81);
     QCOMPARE(user.at(1).at(0).toInt(), 61);
+    // The arrow keys move the way they point.
+    QTest::keyClick(&bar, Qt::Key_Right);
+    QCOMPARE(bar.value(), 62);
+    QTest::keyClick(&bar, Qt::Key_Left);
+    QTest::keyClick(&bar, Qt::Key_Left);
+    QCOMPARE(bar.value(), 60);
+    QTest::keyClick(&bar, Qt::Key_PageDown);
+    QCOMPARE(bar.value(), 80);
+    QCOMPARE(user.count(), 6);
 }
 
 void TestWidgets::colorListOrder()

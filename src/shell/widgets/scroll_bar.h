@@ -21,6 +21,9 @@ public:
 signals:
     void positionChangedByUser(int position);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool m_showing = false;
 };

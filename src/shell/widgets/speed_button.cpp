@@ -35,7 +35,7 @@ void SpeedButton::setGroupIndex(int group)
 
 void SpeedButton::setButtonDown(bool down)
 {
-    if (m_group == 0)
+    if (m_group == 0 || isChecked() == down)
         return;
     setChecked(down);
     if (down)

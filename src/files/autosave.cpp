@@ -1,0 +1,22 @@
+// The autosave tick.
+#include "files/autosave.h"
+
+#include "files/picture_file.h"
+
+namespace orved {
+
+void TimerAvtoSaveTimer(EditorState& ed, FileUi& ui)
+{
+    FileImageBytes image = ed.FileImage;
+    putPoints(image, ed.PointX, ed.PointY);
+    const IoResult r = writePictureFile(kAvtoSaveFileName, image);
+    if (r.ok() || ed.AvtoSaveErrorShowing)
+        return;
+    // The box is modal and ticks go on inside it: while the cause lasts, each of them
+    // would open one more box over it.
+    ed.AvtoSaveErrorShowing = true;
+    showIoError(ui, r);
+    ed.AvtoSaveErrorShowing = false;
+}
+
+}  // namespace orved

@@ -1,0 +1,97 @@
+// Open, save as and the close prompt.
+#include "files/file_commands.h"
+
+#include <algorithm>
+
+#include "files/picture_file.h"
+#include "files/undo.h"
+
+namespace orved {
+
+namespace {
+
+std::string fileCaption(const std::string& name)
+{
+    return " [" + name + "]";
+}
+
+void markSaved(EditorState& ed)
+{
+    ed.SavedX = ed.PointX;
+    ed.SavedY = ed.PointY;
+}
+
+}  // namespace
+
+OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui)
+{
+    ToUndo(ed);
+    const std::optional<std::string> name = ui.openPicFile();
+    if (!name)
+        return OpenResult::Cancelled;
+    if (!pictureFileExists(*name)) {
+        ui.showError(kTextFileNotFound);
+        return OpenResult::NotFound;
+    }
+    // Read into a buffer of its own: a file that cannot be read whole changes nothing.
+    FileContent content;
+    const IoResult r = readPictureFile(*name, content);
+    if (!r.ok()) {
+        showIoError(ui, r);
+        return OpenResult::Failed;
+    }
+    std::copy(content.begin(), content.end(), ed.FileImage.begin());
+    ed.SaveDialogFileName = *name;
+    ed.TitleFile = fileCaption(*name);
+    takePoints(ed.FileImage, ed.PointX, ed.PointY);
+    markSaved(ed);
+    ed.FullReturn(1);
+    return OpenResult::Opened;
+}
+
+bool SAveToFile(EditorState& ed, FileUi& ui)
+{
+    // FileImage takes the points only once the file holds them.
+    FileImageBytes image = ed.FileImage;
+    putPoints(image, ed.PointX, ed.PointY);
+    const IoResult r = writePictureFile(ed.SaveDialogFileName, image);
+    if (!r.ok()) {
+        showIoError(ui, r);
+        return false;
+    }
+    ed.FileImage = image;
+    ed.TitleFile = fileCaption(ed.SaveDialogFileName);
+    ed.SpeedButtonUndoEnabled = false;
+    markSaved(ed);
+    return true;
+}
+
+SaveResult SpeedButtonSavePicClick(EditorState& ed, FileUi& ui)
+{
+    const std::optional<std::string> name = ui.savePicFile(ed.SaveDialogFileName);
+    if (!name)
+        return SaveResult::Cancelled;
+    ed.SaveDialogFileName = *name;  // the dialog keeps the name it was closed with
+    if (pictureFileExists(*name) && !ui.askYesNo(kTextOverwrite))
+        return SaveResult::Declined;
+    return SAveToFile(ed, ui) ? SaveResult::Saved : SaveResult::Failed;
+}
+
+bool hasUnsavedChanges(const EditorState& ed)
+{
+    // The undo button alone is not enough: an undo after two changes disables it while
+    // the first change is still unsaved.
+    return ed.SpeedButtonUndoEnabled || ed.PointX != ed.SavedX || ed.PointY != ed.SavedY;
+}
+
+bool FormClose(EditorState& ed, FileUi& ui)
+{
+    if (!hasUnsavedChanges(ed))
+        return true;
+    if (!ui.askYesNo(kTextSaveChanges))
+        return true;
+    // The user wants the changes kept: close only once they are in a file.
+    return SpeedButtonSavePicClick(ed, ui) == SaveResult::Saved;
+}
+
+}  // namespace orved

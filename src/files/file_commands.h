@@ -1,0 +1,41 @@
+// The picture-file commands of the main window: open, save as with its writer, and the
+// save prompt on closing. A failed file step ends its command with the error box and
+// leaves the picture, the file image and the target file as they were.
+#pragma once
+
+#include <string>
+
+#include "files/file_ui.h"
+#include "model/editor_state.h"
+
+namespace orved {
+
+inline constexpr char kTextFileNotFound[] = "Файл не найден !";
+inline constexpr char kTextOverwrite[] = "Файл с таким именем существует, переписать?";
+inline constexpr char kTextSaveChanges[] = " Записать последние изменения?";
+
+enum class OpenResult { Cancelled, NotFound, Failed, Opened };
+enum class SaveResult { Cancelled, Declined, Failed, Saved };
+
+// Click of the open button: snapshot first, then the open dialog, the existence check and
+// the read. The window gives the keyboard focus back unless the result is Failed.
+OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui);
+
+// Click of the save-as button: the save dialog, the overwrite question, the write.
+SaveResult SpeedButtonSavePicClick(EditorState& ed, FileUi& ui);
+
+// Writes the picture with the carried bytes of FileImage to SaveDialogFileName. On
+// success FileImage holds what was written, the caption part names the file and the
+// picture counts as saved. No redraw. True when written.
+bool SAveToFile(EditorState& ed, FileUi& ui);
+
+// The picture may hold changes that no file has: the undo button is enabled, or the
+// points differ from those last opened or saved (the start picture until then).
+bool hasUnsavedChanges(const EditorState& ed);
+
+// The save prompt when the main window is about to close. False when the closing is
+// abandoned: the user chose to save and then cancelled, declined the overwrite, or the
+// write failed.
+bool FormClose(EditorState& ed, FileUi& ui);
+
+}  // namespace orved

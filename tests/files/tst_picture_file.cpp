@@ -1,0 +1,242 @@
+// The picture-file layer: error texts, reading whole pictures only, and the writer that
+// replaces a file whole or not at all.
+#include <sys/stat.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+
+#include "files/atomic_file.h"
+#include "files/file_faults.h"
+#include "files/io_error.h"
+#include "files/picture_file.h"
+
+using namespace orved;
+using namespace orved::testing;
+
+namespace {
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = static_cast<char>((i * 7 + seed * 31 + i / 256) & 0xFF);
+    return b;
+}
+
+std::string local(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+FileImageBytes imageOf(const QByteArray& bytes)
+{
+    FileImageBytes image{};
+    image.fill(127);
+    std::copy(bytes.begin(), bytes.begin() + std::min<qsizetype>(bytes.size(), kFileImageSize), image.begin());
+    return image;
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(local(path).c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+}  // namespace
+
+class TestPictureFile : public QObject {
+    Q_OBJECT
+private slots:
+    void errorMessages_data();
+    void errorMessages();
+    void fullStop_data();
+    void fullStop();
+    void readsWholePicturesOnly_data();
+    void readsWholePicturesOnly();
+    void readErrors_data();
+    void readErrors();
+    void writerReplacesFileWhole();
+    void writerKeepsLinks();
+    void writerLeavesDevicesInPlace();
+};
+
+void TestPictureFile::errorMessages_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::addColumn<bool>("creating");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << ENOENT << false << "File not found.";
+    QTest::newRow("missing folder on create") << ENOENT << true << "Invalid filename.";
+    QTest::newRow("path through a file") << ENOTDIR << false << "Invalid filename.";
+    QTest::newRow("name too long") << ENAMETOOLONG << true << "Invalid filename.";
+    QTest::newRow("too many files") << EMFILE << false << "Too many open files.";
+    QTest::newRow("permission") << EACCES << false << "File access denied.";
+    QTest::newRow("read-only file system") << EROFS << true << "File access denied.";
+    QTest::newRow("folder") << EISDIR << false << "File access denied.";
+    QTest::newRow("no space") << ENOSPC << false << "Disk full.";
+    QTest::newRow("size limit") << EFBIG << false << "Disk full.";
+    // errno values that equal the codes with a text of their own keep their own number.
+    QTest::newRow("device error, errno 5") << EIO << false << "I/O error 5.";
+    QTest::newRow("errno 100") << ENETDOWN << false << "I/O error 100.";
+}
+
+void TestPictureFile::errorMessages()
+{
+    QFETCH(int, err);
+    QFETCH(bool, creating);
+    QFETCH(QString, message);
+    QCOMPARE(QString::fromStdString(ioErrorMessage(ioResultFromErrno(err, creating))), message);
+}
+
+void TestPictureFile::fullStop_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Disk full"
+                            << "Disk full.";
+    QTest::newRow("digit") << "I/O error 7"
+                           << "I/O error 7.";
+    QTest::newRow("slash sorts after the stop") << "a/"
+                                                << "a/.";
+    QTest::newRow("closing parenthesis") << "(x)"
+                                         << "(x)";
+    QTest::newRow("blank and exclamation mark") << "done !"
+                                                << "done !";
+    QTest::newRow("hyphen") << "a-"
+                            << "a-";
+    QTest::newRow("full stop") << "end."
+                               << "end.";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestPictureFile::fullStop()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(withFullStop(text.toStdString())), shown);
+}
+
+void TestPictureFile::readsWholePicturesOnly_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("1 byte") << 1 << false;
+    QTest::newRow("1000 bytes") << 1000 << false;
+    QTest::newRow("one byte short") << 2047 << false;
+    QTest::newRow("2048 bytes") << 2048 << true;
+    QTest::newRow("3000 bytes, the first 2048 used") << 3000 << true;
+}
+
+void TestPictureFile::readsWholePicturesOnly()
+{
+    QFETCH(int, size);
+    QFETCH(bool, whole);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.ovp");
+    const QByteArray bytes = pattern(size, 3);
+    QVERIFY(writeAll(path, bytes));
+
+    FileContent content;
+    content.fill(0xAB);
+    const IoResult r = readPictureFile(local(path), content);
+    if (whole) {
+        QVERIFY(r.ok());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(content.data()), kFileSize), bytes.left(kFileSize));
+    } else {
+        QCOMPARE(QString::fromStdString(ioErrorMessage(r)), QString("Read beyond end of file."));
+        QVERIFY(std::all_of(content.begin(), content.end(), [](uint8_t b) { return b == 0xAB; }));
+    }
+}
+
+void TestPictureFile::readErrors_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing" << false << "File not found.";
+    QTest::newRow("folder") << "folder" << false << "File access denied.";
+    QTest::newRow("path through a file") << "through" << false << "Invalid filename.";
+    QTest::newRow("no read permission") << "unreadable" << true << "File access denied.";
+}
+
+void TestPictureFile::readErrors()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, exists);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    setMode(dir.path(), 0755);
+    QString path = dir.filePath("p.ovp");
+    if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("p.ovp"));
+    if (kind == "through") {
+        QVERIFY(writeAll(path, pattern(kFileSize, 1)));
+        path += "/q.ovp";
+    }
+    if (kind == "unreadable") {
+        QVERIFY(writeAll(path, pattern(kFileSize, 1)));
+        setMode(path, 0000);
+    }
+    QCOMPARE(pictureFileExists(local(path)), exists);
+
+    Unprivileged user;
+    if (!user.ok())
+        QSKIP("running as root without the right to take another user's identity");
+    FileContent content{};
+    const IoResult r = readPictureFile(local(path), content);
+    QCOMPARE(QString::fromStdString(ioErrorMessage(r)), message);
+}
+
+void TestPictureFile::writerReplacesFileWhole()
+{
+    QTemporaryDir dir;
+    // A longer file with its own permissions is replaced by exactly 2048 bytes.
+    const QString old = dir.filePath("old.ovp");
+    QVERIFY(writeAll(old, pattern(3000, 1)));
+    setMode(old, 0640);
+    const QByteArray bytes = pattern(kFileSize, 2);
+    QVERIFY(writePictureFile(local(old), imageOf(bytes)).ok());
+    QCOMPARE(readAll(old), bytes);
+    QCOMPARE(modeOf(old), mode_t(0640));
+
+    // A new file gets the usual permissions of a created file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const QString fresh = dir.filePath("new.ovp");
+    QVERIFY(writePictureFile(local(fresh), imageOf(bytes)).ok());
+    QCOMPARE(modeOf(fresh), mode_t(0666 & ~mask));
+    QCOMPARE(entriesOf(dir.path()), QStringList({"new.ovp", "old.ovp"}));
+}
+
+void TestPictureFile::writerKeepsLinks()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target.ovp");
+    const QString link = dir.filePath("link.ovp");
+    QVERIFY(writeAll(target, pattern(kFileSize, 1)));
+    QVERIFY(QFile::link(target, link));
+    const QByteArray bytes = pattern(kFileSize, 2);
+    QVERIFY(writePictureFile(local(link), imageOf(bytes)).ok());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(target), bytes);
+}
+
+void TestPictureFile::writerLeavesDevicesInPlace()
+{
+    // A rename would put a plain file in place of the device; it is written directly and
+    // reports the full disk it stands for.
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full on this system");
+    const IoResult r = writeFileAtomically("/dev/full", reinterpret_cast<const uint8_t*>("xy"), 2);
+    QCOMPARE(QString::fromStdString(ioErrorMessage(r)), QString("Disk full."));
+    struct stat st {};
+    QCOMPARE(::stat("/dev/full", &st), 0);
+    QVERIFY(S_ISCHR(st.st_mode));
+}
+
+QTEST_APPLESS_MAIN(TestPictureFile)
+#include "tst_picture_file.moc"
