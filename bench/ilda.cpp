@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "files/atomic_file.h"
 #include "ilda/byte_source.h"
 #include "ilda/ilda_import.h"
 #include "ilda/ilda_resample.h"
@@ -65,7 +66,8 @@ public:
         if (fd >= 0)
             ::close(fd);
         path = name;
-        if (WriteWholeFile(path, fileBytes(longFrame(kFilePoints))) != 0)
+        const std::vector<uint8_t> bytes = fileBytes(longFrame(kFilePoints));
+        if (!writeFileAtomically(path, bytes.data(), bytes.size()).ok())
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
     }
     ~BenchFile() { ::unlink(path.c_str()); }

@@ -1,4 +1,4 @@
-// File access with POSIX calls: positioned reads, and whole-file writes through a rename.
+// Positioned reads with POSIX calls.
 #include "ilda/byte_source.h"
 
 #include <fcntl.h>
@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace orved {
@@ -59,69 +58,6 @@ bool FileSource::read(uint64_t offset, void* dst, size_t n) const
         got += static_cast<size_t>(r);
     }
     return true;
-}
-
-namespace {
-
-int writeAll(int fd, std::span<const uint8_t> bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0)
-            return errno;
-        if (w == 0)
-            return ENOSPC;
-        done += static_cast<size_t>(w);
-    }
-    return 0;
-}
-
-}  // namespace
-
-int WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes)
-{
-    if (path.empty())
-        return ENOENT;
-    std::string target = path;
-    struct stat lst {};
-    if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
-        return EISDIR;
-    std::string tmp = target + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
-        return errno;
-    // A replaced file keeps its permissions; a new one gets the usual ones.
-    mode_t mode = 0666;
-    if (exists) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    int err = ::fchmod(fd, mode) == 0 ? 0 : errno;
-    if (err == 0)
-        err = writeAll(fd, bytes);
-    if (err == 0 && ::fsync(fd) != 0)
-        err = errno;
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && ::rename(tmp.c_str(), target.c_str()) != 0)
-        err = errno;
-    if (err != 0)
-        ::unlink(tmp.c_str());
-    return err;
 }
 
 }  // namespace orved

@@ -44,9 +44,4 @@ private:
     uint64_t m_size = 0;
 };
 
-// Writes the bytes as the file: into a temporary file beside it, then renamed over it, so
-// that a failed write never leaves a half-written file. A link is written through to the
-// file it names. Returns 0 or the system's errno.
-int WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes);
-
 }  // namespace orved

@@ -1,9 +1,6 @@
 // Texts of the ILDA problems.
 #include "ilda/ilda_messages.h"
 
-#include <cerrno>
-#include <cstring>
-
 namespace orved {
 
 std::string IldaProblemTextRu(IldaProblem problem, uint64_t offset)
@@ -60,47 +57,6 @@ std::string IldaProblemTextEn(IldaProblem problem, uint64_t offset)
             return "every point of the frame is blanked";
     }
     return {};
-}
-
-std::string OpenErrorTextRu(int error)
-{
-    switch (error) {
-        case ENOENT:
-            return "Файл не найден !";
-        case EACCES:
-        case EPERM:
-            return "Нет доступа к файлу.";
-        case EISDIR:
-            return "Это папка, а не файл.";
-        case EINVAL:
-            return "Это не обычный файл.";
-        default:
-            return "Ошибка ввода-вывода " + std::to_string(error) + ".";
-    }
-}
-
-std::string WriteErrorTextRu(int error)
-{
-    std::string why;
-    switch (error) {
-        case ENOENT:
-            why = "папка не найдена";
-            break;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            why = "нет доступа";
-            break;
-        case ENOSPC:
-            why = "диск заполнен";
-            break;
-        case EISDIR:
-            why = "это папка";
-            break;
-        default:
-            why = "ошибка ввода-вывода " + std::to_string(error);
-    }
-    return "Не удалось записать файл: " + why + ".";
 }
 
 }  // namespace orved

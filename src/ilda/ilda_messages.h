@@ -11,9 +11,4 @@ namespace orved {
 std::string IldaProblemTextRu(IldaProblem problem, uint64_t offset);
 std::string IldaProblemTextEn(IldaProblem problem, uint64_t offset);
 
-// A file that could not be opened, from the system's errno.
-std::string OpenErrorTextRu(int error);
-// A file that could not be written.
-std::string WriteErrorTextRu(int error);
-
 }  // namespace orved

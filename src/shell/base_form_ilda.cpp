@@ -7,6 +7,8 @@
 #include <cerrno>
 
 #include "export/picture_png.h"
+#include "files/atomic_file.h"
+#include "files/io_error.h"
 #include "ilda/byte_source.h"
 #include "ilda/ilda_import.h"
 #include "ilda/ilda_messages.h"
@@ -111,7 +113,9 @@ void TBaseForm::SpeedButtonIldaImportClick()
     int err = 0;
     const auto src = FileSource::open(QFile::encodeName(name).toStdString(), &err);
     if (!src) {
-        dialogs().showError(this, QString::fromStdString(OpenErrorTextRu(err)));
+        // As the picture-file open says it: its own text for a missing file, else the error.
+        const std::string text = err == ENOENT ? "Файл не найден !" : ioErrorMessage(ioResultFromErrno(err));
+        dialogs().showError(this, QString::fromStdString(text));
         return;
     }
     const IldaScan scan = ScanIlda(*src);
@@ -173,9 +177,11 @@ void TBaseForm::SpeedButtonIldaExportClick()
             break;
         }
     }
-    const int err = bytes.empty() ? EIO : WriteWholeFile(QFile::encodeName(name).toStdString(), bytes);
-    if (err != 0)
-        dialogs().showError(this, QString::fromStdString(WriteErrorTextRu(err)));
+    const IoResult result =
+        bytes.empty() ? ioResultFromErrno(EIO)
+                      : writeFileAtomically(QFile::encodeName(name).toStdString(), bytes.data(), bytes.size());
+    if (!result.ok())
+        dialogs().showError(this, QString::fromStdString(ioErrorMessage(result)));
 }
 
 }  // namespace orved

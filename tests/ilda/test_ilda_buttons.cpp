@@ -333,7 +333,7 @@ void TestIldaButtons::exportWriteError()
 {
     m_exportName = m_tmp->filePath("no/such/folder/pic.ild");
     QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
-    QCOMPARE(dialogs().errors, QStringList{"Не удалось записать файл: папка не найдена."});
+    QCOMPARE(dialogs().errors, QStringList{"Invalid filename."});
 }
 
 QTEST_MAIN(TestIldaButtons)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "files/atomic_file.h"
 #include "ilda/byte_source.h"
 #include "ilda/ilda_mapping.h"
 #include "ilda/ilda_resample.h"
@@ -240,7 +241,8 @@ void TestIldaPicture::roundTripThroughFile()
     QTemporaryDir dir;
     const std::string path = dir.filePath("pic.ild").toStdString();
     const Picture p = randomPicture(99);
-    QCOMPARE(WriteWholeFile(path, WriteIldaPicture(p.x, p.y)), 0);
+    const std::vector<uint8_t> bytesOut = WriteIldaPicture(p.x, p.y);
+    QVERIFY(writeFileAtomically(path, bytesOut.data(), bytesOut.size()).ok());
     int err = 0;
     auto src = FileSource::open(path, &err);
     QVERIFY(src);

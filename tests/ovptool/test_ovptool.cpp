@@ -8,7 +8,6 @@
 
 #include "ilda/ilda_builder.h"
 #include "ilda/ilda_writer.h"
-#include "ilda/ovp_bytes.h"
 #include "ilda/picture_svg.h"
 #include "ovptool_runner.h"
 
@@ -46,10 +45,15 @@ QByteArray bytesOf(const std::vector<uint8_t>& v)
     return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
 }
 
+// A picture file as the editor saves it before any open: every other byte 127.
 QByteArray ovpOf(const Points& x, const Points& y)
 {
-    const OvpBytes b = MakeOvpBytes(x, y);
-    return QByteArray(reinterpret_cast<const char*>(b.data()), b.size());
+    QByteArray b(2048, char(127));
+    for (int i = 0; i < 256; ++i) {
+        b[i] = char(x[i]);
+        b[1024 + i] = char(y[i]);
+    }
+    return b;
 }
 
 std::vector<TestPoint> gridFrame(int seed)
@@ -125,14 +129,14 @@ void TestOvptool::commandLine_data()
     row("scale too large", {"convert", "pic.ovp", "x.png", "--scale", "17"}, 2, "--scale must be a whole number");
     row("svg input", {"convert", "pic.svg", "x.ovp"}, 2, "input must be an .ovp or .ild file");
     row("jpeg output", {"convert", "pic.ovp", "x.jpg"}, 2, "output must be an .ovp, .ild, .svg or .png file");
-    row("missing input", {"convert", "none.ovp", "x.ild"}, 1, "cannot read 'none.ovp': No such file or directory");
+    row("missing input", {"convert", "none.ovp", "x.ild"}, 1, "cannot read 'none.ovp': File not found");
     row("short picture", {"info", "short.ovp"}, 1, "'short.ovp' is not a picture file: it is shorter than 2048 bytes");
     row("damaged ILDA", {"convert", "cut.ild", "x.ovp"}, 1,
         "'cut.ild': the ILDA file is cut short: a section has fewer records than its header says (offset 0)");
     row("frame past the last", {"convert", "two.ild", "x.ovp", "--frame", "3"}, 1,
         "'two.ild' has 2 frame(s); --frame 3 does not exist");
     row("unwritable output", {"convert", "pic.ovp", "no/such/dir/x.ild"}, 1,
-        "cannot write 'no/such/dir/x.ild': No such file or directory");
+        "cannot write 'no/such/dir/x.ild': Invalid filename");
 }
 
 // Help on stdout with 0; mistakes in the command line 2, failed work 1, each with a message

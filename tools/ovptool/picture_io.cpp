@@ -1,16 +1,16 @@
 // Reading and writing pictures by extension.
 #include "picture_io.h"
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <iostream>
 
 #include "export/picture_png.h"
+#include "files/atomic_file.h"
+#include "files/picture_file.h"
 #include "ilda/byte_source.h"
 #include "ilda/ilda_import.h"
 #include "ilda/ilda_messages.h"
 #include "ilda/ilda_writer.h"
-#include "ilda/ovp_bytes.h"
 #include "ilda/picture_svg.h"
 
 namespace ovptool {
@@ -98,17 +98,21 @@ Picture readPicture(const std::string& path, const Args& args)
 {
     Picture p;
     if (extensionOf(path) == "ovp") {
-        const int err = ReadOvpPicture(path, p.x, p.y);
-        if (err == EILSEQ)
+        FileContent content{};
+        const IoResult r = readPictureFile(path, content);
+        if (r.code == kIoReadBeyondEnd && !r.systemCode)
             throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
-        if (err != 0)
-            throw Failure("cannot read " + quoted(path) + ": " + std::strerror(err));
+        if (!r.ok())
+            throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
+        FileImageBytes image{};
+        std::copy(content.begin(), content.end(), image.begin());
+        takePoints(image, p.x, p.y);
         return p;
     }
     int err = 0;
     const auto src = FileSource::open(path, &err);
     if (!src)
-        throw Failure("cannot read " + quoted(path) + ": " + std::strerror(err));
+        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(ioResultFromErrno(err)));
     const IldaScan scan = scanIldaFile(path, *src);
     const int frame = args.number("--frame", 1, 65536, 1);
     if (frame > static_cast<int>(scan.frames.size()))
@@ -125,8 +129,11 @@ void writePicture(const std::string& path, const Picture& p, const Args& args)
     const std::string ext = extensionOf(path);
     std::vector<uint8_t> bytes;
     if (ext == "ovp") {
-        const OvpBytes b = MakeOvpBytes(p.x, p.y);
-        bytes.assign(b.begin(), b.end());
+        // As the editor saves before any file was opened: every other byte 127.
+        FileImageBytes image{};
+        image.fill(127);
+        putPoints(image, p.x, p.y);
+        bytes.assign(image.begin(), image.begin() + kFileSize);
     } else if (ext == "ild") {
         IldaWriteOptions o;
         o.format = args.value("--format", "5") == "1" ? kIlda2dIndexed : kIlda2dTrue;
@@ -143,8 +150,8 @@ void writePicture(const std::string& path, const Picture& p, const Args& args)
             throw Failure("cannot encode the PNG image for " + quoted(path));
         bytes.assign(png.begin(), png.end());
     }
-    if (const int err = WriteWholeFile(path, bytes); err != 0)
-        throw Failure("cannot write " + quoted(path) + ": " + std::strerror(err));
+    if (const IoResult r = writeFileAtomically(path, bytes.data(), bytes.size()); !r.ok())
+        throw Failure("cannot write " + quoted(path) + ": " + ioErrorText(r));
 }
 
 }  // namespace ovptool
