@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "bench_ratio.h"
 #include "display/full_return.h"
 #include "editing/area_mode.h"
 #include "editing/surface_mouse.h"
@@ -97,35 +98,12 @@ void BM_AreaShift255(benchmark::State& state)
 }
 BENCHMARK(BM_AreaShift255);
 
-// Prints the ratios once every benchmark has run. CPU time, since other processes share
-// the machine.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto& t = reporter.times;
-    if (t.count("BM_Redraw") && t.count("BM_DragMove"))
-        std::printf("drag move / redraw: %.3f (target at most 1.2)\n", t.at("BM_DragMove") / t.at("BM_Redraw"));
-    if (t.count("BM_Redraw") && t.count("BM_AreaShift255"))
-        std::printf("area shift of 255 units / redraw: %.4f (target below 1)\n",
-                    t.at("BM_AreaShift255") / t.at("BM_Redraw"));
+    const auto t = orved::bench::runBenchmarks(argc, argv);
+    orved::bench::printRatio(t, "BM_DragMove", "BM_Redraw", "drag move / redraw", "target at most 1.2");
+    orved::bench::printRatio(t, "BM_AreaShift255", "BM_Redraw", "area shift of 255 units / redraw", "target below 1");
     return 0;
 }

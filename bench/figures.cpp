@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "bench_ratio.h"
 #include "display/full_return.h"
 #include "figures/figure_controls.h"
 #include "files/undo.h"
@@ -40,9 +41,6 @@ struct LiveFigure {
     }
 };
 
-double g_stepNs = 0;
-double g_redrawNs = 0;
-
 void BM_RedrawOnly(benchmark::State& state)
 {
     LiveFigure f;
@@ -64,25 +62,6 @@ void BM_LiveStep(benchmark::State& state)
     }
 }
 
-// Runs both in one process and reports the ratio of their mean CPU times, which other
-// processes on a busy machine disturb less than the wall-clock times.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const double ns = run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations);
-            if (run.benchmark_name().rfind("BM_LiveStep", 0) == 0)
-                g_stepNs = ns;
-            else if (run.benchmark_name().rfind("BM_RedrawOnly", 0) == 0)
-                g_redrawNs = ns;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_RedrawOnly)->Unit(benchmark::kMicrosecond);
@@ -91,14 +70,8 @@ BENCHMARK(BM_LiveStep)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (g_redrawNs > 0 && g_stepNs > 0) {
-        const double ratio = g_stepNs / g_redrawNs;
-        std::printf("live step / redraw = %.3f (generation adds %.1f%% to the redraw; target at most 50%%)\n", ratio,
-                    (ratio - 1) * 100);
-    }
+    const auto t = orved::bench::runBenchmarks(argc, argv);
+    orved::bench::printRatio(t, "BM_LiveStep", "BM_RedrawOnly", "live step / redraw",
+                             "target at most 1.5: generating adds at most 50%");
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bench_ratio.h"
 #include "display/full_return.h"
 
 using namespace orved;
@@ -43,34 +44,11 @@ void BM_FullReturn(benchmark::State& state)
 }
 BENCHMARK(BM_FullReturn);
 
-// Prints the ratio of the two measurements above.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double fill = times_["BM_FillOnly"];
-        const double full = times_["BM_FullReturn"];
-        if (fill > 0)
-            std::printf("ratio full redraw / bare fill (CPU time): %.2f (target at most 4)\n", full / fill);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const auto t = orved::bench::runBenchmarks(argc, argv);
+    orved::bench::printRatio(t, "BM_FullReturn", "BM_FillOnly", "full redraw / bare fill", "target at most 4");
+    return 0;
 }
