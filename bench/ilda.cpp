@@ -8,9 +8,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "bench_ratio.h"
 #include "files/atomic_file.h"
 #include "ilda/byte_source.h"
 #include "ilda/ilda_import.h"
@@ -130,35 +130,14 @@ void BM_Resample100k(benchmark::State& state)
 }
 BENCHMARK(BM_Resample100k);
 
-// Prints the ratios of the measurements above.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ratio = [&](const char* a, const char* b) { return times_[b] > 0 ? times_[a] / times_[b] : 0.0; };
-        std::printf("ratio import of a %d-point frame / reading the file alone (CPU time): %.2f\n", kFilePoints,
-                    ratio("BM_ImportFrame", "BM_ReadFileAlone"));
-        std::printf("ratio resampling %d points to 256 / copying them once (CPU time): %.2f\n", kPathPoints,
-                    ratio("BM_Resample100k", "BM_CopyPath100k"));
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const auto t = orved::bench::runBenchmarks(argc, argv);
+    orved::bench::printRatio(t, "BM_ImportFrame", "BM_ReadFileAlone",
+                             "import of a 65535-point frame / reading the file alone", "target at most 400");
+    orved::bench::printRatio(t, "BM_Resample100k", "BM_CopyPath100k", "resampling 100000 points to 256 / copying them",
+                             "target at most 600");
+    return 0;
 }
