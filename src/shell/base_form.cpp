@@ -65,6 +65,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     setGeometry(190, 108, 609, 429);
 
     buildToolbar();
+    buildInterchangeButtons();
     buildDrawingArea();
     buildFigureGroup();
     buildSecondHalfGroup();

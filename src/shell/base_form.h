@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "display/full_return.h"
@@ -162,6 +163,17 @@ public:
 
     // Public parts of the tracing picture and About box.
 
+    // Interchange formats.
+    // ILDA import and the export (ILDA, SVG, PNG) from the toolbar. The file names and the
+    // frame number are asked through these, so that tests can answer; by default they show
+    // the real dialogs. An empty name or nullopt means cancelled.
+    std::function<QString(QWidget* parent)> askIldaImportName;
+    std::function<QString(QWidget* parent, QString* selectedFilter)> askExportName;
+    std::function<std::optional<int>(QWidget* parent, int frameCount)> askIldaFrame;  // 1..frameCount
+    SpeedButton* SpeedButtonIldaImport = nullptr;
+    SpeedButton* SpeedButtonIldaExport = nullptr;
+    void SpeedButtonIldaImportClick();
+    void SpeedButtonIldaExportClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -185,6 +197,9 @@ private:
     // Files.
 
     // Tracing picture and About box.
+
+    // Interchange formats.
+    void buildInterchangeButtons();
 
     Editor m_ed;
     Surfaces m_surfaces;

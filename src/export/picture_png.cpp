@@ -1,0 +1,48 @@
+// Raster drawing of the closed path; each point also gets a dot, so that a point where the
+// beam dwells shows although no line leads away from it.
+#include "export/picture_png.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+
+#include "ilda/picture_svg.h"
+
+namespace orved {
+
+QImage PictureImage(const Points& x, const Points& y, int scale)
+{
+    scale = std::max(scale, 1);
+    const int side = kPointCount * scale;
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, scale > 1);
+    QPen pen(QColor(0x00, 0xFF, 0x00));
+    pen.setWidthF(PictureLineWidth(scale));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    // At true size the lines join pixel centres without antialiasing, as on the preview.
+    const double shift = scale > 1 ? 0.5 : 0.0;
+    QPolygonF path;
+    for (int i = 0; i < kPointCount; ++i)
+        path << QPointF((x[i] + shift) * scale, (y[i] + shift) * scale);
+    p.drawPolygon(path);
+    p.drawPoints(path);
+    return image;
+}
+
+QByteArray PicturePng(const Points& x, const Points& y, int scale)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!PictureImage(x, y, scale).save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+}  // namespace orved

@@ -1,0 +1,17 @@
+// The picture as a raster image (PNG): the same drawing as the SVG export, lime on black,
+// 256 pixels square at true size or enlarged by a whole factor.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include "model/editor_state.h"
+
+namespace orved {
+
+QImage PictureImage(const Points& x, const Points& y, int scale = 1);
+
+// PNG file content; empty when encoding fails.
+QByteArray PicturePng(const Points& x, const Points& y, int scale = 1);
+
+}  // namespace orved

@@ -1,0 +1,340 @@
+// The interchange buttons on the real window: their places, ILDA import as an ordinary
+// undoable edit (frame choice, cancel, error boxes), and the export in every format with
+// the overwrite question and write errors.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/scripted_dialogs.h"
+#include "display/full_return.h"
+#include "files/undo.h"
+#include "ilda/ilda_writer.h"
+#include "ilda/picture_svg.h"
+#include "ilda_builder.h"
+#include "shell/base_form.h"
+#include "shell/widgets/paint_box.h"
+#include "shell/widgets/scroll_bar.h"
+#include "shell/widgets/speed_button.h"
+
+using namespace orved;
+using namespace orved::testing;
+
+class TestIldaButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void buttonPlaces_data();
+    void buttonPlaces();
+    void importIsAnUndoableEdit();
+    void importChoosesTheFrame();
+    void importCancelled();
+    void importErrors_data();
+    void importErrors();
+    void exportFormats_data();
+    void exportFormats();
+    void exportAsksBeforeOverwriting();
+    void exportWriteError();
+
+private:
+    ScriptedDialogs& dialogs() { return *m_dialogs; }
+    QString writeFile(const QString& name, const QByteArray& bytes);
+    void importFile(const QString& path)
+    {
+        m_importName = path;
+        QTest::mouseClick(m_form->SpeedButtonIldaImport, Qt::LeftButton);
+    }
+
+    std::unique_ptr<TBaseForm> m_form;
+    ScriptedDialogs* m_dialogs = nullptr;
+    std::unique_ptr<QTemporaryDir> m_tmp;  // a fresh folder for every test and row
+    QString m_importName;
+    QString m_exportName;
+    QString m_exportFilter;
+    std::optional<int> m_frameAnswer;
+    QList<int> m_frameCountsAsked;
+};
+
+namespace {
+
+// A picture on the byte grid written as an exact 256-point frame.
+std::vector<TestPoint> gridFrame(int seed)
+{
+    std::vector<TestPoint> pts;
+    for (int i = 0; i < 256; ++i)
+        pts.push_back({gridX((i * 7 + seed) % 256), gridY((i * 13 + 3 * seed) % 256)});
+    return pts;
+}
+
+void expectPicture(const EditorState& s, const std::vector<TestPoint>& frame)
+{
+    for (int i = 0; i < 256; ++i) {
+        QCOMPARE(gridX(s.PointX[i]), frame[i].x);
+        QCOMPARE(gridY(s.PointY[i]), frame[i].y);
+    }
+}
+
+}  // namespace
+
+void TestIldaButtons::init()
+{
+    m_tmp = std::make_unique<QTemporaryDir>();
+    m_form = std::make_unique<TBaseForm>();
+    auto d = std::make_unique<ScriptedDialogs>();
+    m_dialogs = d.get();
+    m_form->setDialogs(std::move(d));
+    m_form->askIldaImportName = [this](QWidget*) { return m_importName; };
+    m_form->askExportName = [this](QWidget*, QString* filter) {
+        *filter = m_exportFilter;
+        return m_exportName;
+    };
+    m_frameCountsAsked.clear();
+    m_frameAnswer = 1;
+    m_form->askIldaFrame = [this](QWidget*, int count) {
+        m_frameCountsAsked << count;
+        return m_frameAnswer;
+    };
+}
+
+void TestIldaButtons::cleanup()
+{
+    m_form.reset();
+}
+
+QString TestIldaButtons::writeFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_tmp->filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestIldaButtons::buttonPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("import") << "SpeedButtonIldaImport" << QRect(784, 0, 23, 22) << "Импорт ILDA";
+    QTest::newRow("export") << "SpeedButtonIldaExport" << QRect(808, 0, 23, 22) << "Экспорт ILDA…";
+}
+
+// Right of the About button, flat, with the hand cursor and a hint; never in the tab chain.
+void TestIldaButtons::buttonPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, hint);
+    auto* b = m_form->findChild<SpeedButton*>(name);
+    QVERIFY(b);
+    QCOMPARE(b->geometry(), geometry);
+    QCOMPARE(b->toolTip(), hint);
+    QVERIFY(b->isFlat());
+    QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(b->parentWidget(), m_form.get());
+    QVERIFY(geometry.left() > m_form->SpeedButtonAbout->geometry().right());
+}
+
+// The import replaces the picture like any edit: snapshot first, generation and the
+// second-half completion off; undo brings the old picture back.
+void TestIldaButtons::importIsAnUndoableEdit()
+{
+    QTest::mouseClick(m_form->SpeedButton128, Qt::LeftButton);
+    QTest::mouseClick(m_form->SpeedButtonStars, Qt::LeftButton);
+    Editor& ed = m_form->editor();
+    QCOMPARE(ed.FigureType, 4);
+    const Points beforeX = ed.PointX, beforeY = ed.PointY;
+
+    const std::vector<TestPoint> frame = gridFrame(1);
+    IldaBuilder b;
+    importFile(writeFile("one.ild", b.frame(5, frame).end().toByteArray()));
+    QVERIFY(dialogs().errors.isEmpty());
+    QVERIFY(m_frameCountsAsked.isEmpty());  // one frame: nothing to choose
+    expectPicture(ed, frame);
+    QCOMPARE(ed.UndoX, beforeX);
+    QCOMPARE(ed.UndoY, beforeY);
+    QVERIFY(m_form->SpeedButtonUndo->isEnabled());
+    QCOMPARE(ed.FigureType, 0);
+    QVERIFY(m_form->SpeedButtonOffMade->isButtonDown());
+    QVERIFY(!m_form->SpeedButtonStars->isButtonDown());
+    QVERIFY(!m_form->SpeedButton128->isButtonDown());
+    QCOMPARE(previewPixel(m_form->surfaces(), ed.PointX[100], ed.PointY[100]), QRgb(0x00FF00));
+
+    // Moving a figure bar no longer regenerates, and the pointer's change detection no
+    // longer overwrites the second half.
+    m_form->ScrollBarOption->setValue(77);
+    QTest::mouseMove(m_form->PaintBoxDraw, QPoint(300, 300));
+    expectPicture(ed, frame);
+
+    QTest::mouseClick(m_form->SpeedButtonUndo, Qt::LeftButton);
+    QCOMPARE(ed.PointX, ed.UndoX);
+}
+
+void TestIldaButtons::importChoosesTheFrame()
+{
+    IldaBuilder b;
+    b.frame(5, gridFrame(1)).palette({{9, 9, 9}}).frame(1, gridFrame(2), 1).frame(0, gridFrame(3), 2).end();
+    const QString path = writeFile("three.ild", b.toByteArray());
+    m_frameAnswer = 3;
+    importFile(path);
+    QCOMPARE(m_frameCountsAsked, QList<int>{3});
+    expectPicture(m_form->editor(), gridFrame(3));
+    m_frameAnswer = 2;
+    importFile(path);
+    expectPicture(m_form->editor(), gridFrame(2));
+    QVERIFY(dialogs().errors.isEmpty());
+}
+
+// No name, or no frame chosen: nothing changes, not even the undo snapshot.
+void TestIldaButtons::importCancelled()
+{
+    Editor& ed = m_form->editor();
+    QTest::mouseClick(m_form->SpeedButtonStars, Qt::LeftButton);
+    QTest::mouseClick(m_form->SpeedButtonUndo, Qt::LeftButton);  // the undo button goes grey
+    const EditorState before = ed;
+    importFile(QString());
+    IldaBuilder b;
+    m_frameAnswer = std::nullopt;
+    importFile(writeFile("two.ild", b.frame(5, gridFrame(1)).frame(5, gridFrame(2), 1).toByteArray()));
+    QCOMPARE(m_frameCountsAsked, QList<int>{2});
+    QCOMPARE(ed.PointX, before.PointX);
+    QCOMPARE(ed.UndoX, before.UndoX);
+    QVERIFY(!m_form->SpeedButtonUndo->isEnabled());
+    QVERIFY(dialogs().errors.isEmpty());
+}
+
+void TestIldaButtons::importErrors_data()
+{
+    QTest::addColumn<QByteArray>("content");  // null: no file at all
+    QTest::addColumn<QString>("error");
+    IldaBuilder b;
+    QTest::newRow("missing file") << QByteArray() << "Файл не найден !";
+    QTest::newRow("empty file") << QByteArray("") << "Файл пуст.";
+    QTest::newRow("not ILDA") << QByteArray("GIF89a, not a laser show")
+                              << "Это не файл ILDA: раздел не начинается с подписи «ILDA» (смещение 0).";
+    QTest::newRow("header cut short") << b.header(5, 256).cut(4).toByteArray()
+                                      << "Файл ILDA обрезан: заголовок раздела неполон (смещение 0).";
+    b = {};
+    QTest::newRow("records past the end")
+        << b.header(5, 60000).record(5, {}).toByteArray()
+        << "Файл ILDA обрезан: в разделе меньше записей, чем указано в заголовке (смещение 0).";
+    b = {};
+    QTest::newRow("end header only") << b.end().toByteArray() << "В файле ILDA нет ни одного кадра с точками.";
+    b = {};
+    QTest::newRow("every point blanked") << b.frame(4, {{1, 1, 1, true}, {9, 9, 9, true}}).toByteArray()
+                                         << "В кадре нет видимых точек: все точки погашены.";
+}
+
+// A file that cannot be used is named in an error box and the picture stays as it was.
+void TestIldaButtons::importErrors()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    Editor& ed = m_form->editor();
+    QTest::mouseClick(m_form->SpeedButtonStars, Qt::LeftButton);
+    const EditorState before = ed;
+    importFile(content.isNull() ? m_tmp->filePath("none.ild") : writeFile("bad.ild", content));
+    QCOMPARE(dialogs().errors, QStringList{error});
+    QCOMPARE(ed.PointX, before.PointX);
+    QCOMPARE(ed.PointY, before.PointY);
+    QCOMPARE(ed.UndoX, before.UndoX);
+    QCOMPARE(ed.FigureType, before.FigureType);
+}
+
+void TestIldaButtons::exportFormats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");  // the file name that gets written
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("scale");
+    const QString ilda5 = "ILDA, формат 5: цвет (*.ild)";
+    const QString ilda1 = "ILDA, формат 1: палитра, для старых проигрывателей (*.ild)";
+    QTest::newRow("format 5") << "pic.ild" << ilda5 << "pic.ild"
+                              << "ild5" << 1;
+    QTest::newRow("format 1") << "pic.ild" << ilda1 << "pic.ild"
+                              << "ild1" << 1;
+    QTest::newRow("suffix from the filter") << "pic" << ilda1 << "pic.ild"
+                                            << "ild1" << 1;
+    QTest::newRow("SVG") << "pic"
+                         << "Рисунок SVG (*.svg)"
+                         << "pic.svg"
+                         << "svg" << 1;
+    QTest::newRow("suffix over the filter") << "pic.svg" << ilda5 << "pic.svg"
+                                            << "svg" << 1;
+    QTest::newRow("PNG") << "pic.png"
+                         << "Рисунок PNG 256×256 (*.png)"
+                         << "pic.png"
+                         << "png" << 1;
+    QTest::newRow("PNG enlarged") << "big"
+                                  << "Рисунок PNG 1024×1024 (*.png)"
+                                  << "big.png"
+                                  << "png" << 4;
+}
+
+// The picture goes out as chosen; nothing in the editor changes.
+void TestIldaButtons::exportFormats()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QString, kind);
+    QFETCH(int, scale);
+    QTest::mouseClick(m_form->SpeedButtonStars, Qt::LeftButton);
+    Editor& ed = m_form->editor();
+    const EditorState before = ed;
+    m_exportName = m_tmp->filePath(name);
+    m_exportFilter = filter;
+    QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
+    QVERIFY(dialogs().errors.isEmpty());
+    QVERIFY(dialogs().questions.isEmpty());
+    QFile f(m_tmp->filePath(written));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    if (kind.startsWith("ild")) {
+        IldaWriteOptions o;
+        o.format = kind == "ild1" ? 1 : 5;
+        o.name = "pic";
+        const std::vector<uint8_t> expected = WriteIldaPicture(ed.PointX, ed.PointY, o);
+        QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(expected.data()), expected.size()));
+    } else if (kind == "svg") {
+        QCOMPARE(bytes.toStdString(), PictureSvg(ed.PointX, ed.PointY, scale));
+    } else {
+        const QImage image = QImage::fromData(bytes, "PNG");
+        QCOMPARE(image.size(), QSize(256 * scale, 256 * scale));
+        const int s = scale > 1 ? scale / 2 : 0;  // the centre of the point's square
+        QCOMPARE(image.pixel(ed.PointX[0] * scale + s, ed.PointY[0] * scale + s) & 0xFFFFFF, 0x00FF00u);
+        QCOMPARE(image.pixel(2, 2) & 0xFFFFFF, 0u);
+    }
+    QCOMPARE(ed.PointX, before.PointX);
+    QCOMPARE(ed.SpeedButtonUndoEnabled, before.SpeedButtonUndoEnabled);
+}
+
+void TestIldaButtons::exportAsksBeforeOverwriting()
+{
+    const QString path = writeFile("old.ild", "old content");
+    m_exportName = path;
+    m_exportFilter.clear();
+    dialogs().yesNoAnswers = {false};
+    QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
+    QCOMPARE(dialogs().questions, QStringList{"Файл с таким именем существует, переписать?"});
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("old content"));
+    f.close();
+    dialogs().yesNoAnswers = {true};
+    QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("ILDA"));
+}
+
+void TestIldaButtons::exportWriteError()
+{
+    m_exportName = m_tmp->filePath("no/such/folder/pic.ild");
+    QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
+    QCOMPARE(dialogs().errors, QStringList{"Invalid filename."});
+}
+
+QTEST_MAIN(TestIldaButtons)
+#include "test_ilda_buttons.moc"

@@ -1,0 +1,17 @@
+// The subcommands of ovptool. Each takes the arguments after its name and returns the exit
+// code; mistakes in the command line throw UsageError, failed work throws Failure.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ovptool {
+
+int commandInfo(const std::vector<std::string>& argv);
+int commandConvert(const std::vector<std::string>& argv);
+int commandFigure(const std::vector<std::string>& argv);
+
+// The names of the figure kinds, for messages.
+extern const char* const kFigureKinds;
+
+}  // namespace ovptool

@@ -1,0 +1,97 @@
+// ovptool: batch work on laser pictures from the command line. Messages go to stderr;
+// exit code 0 on success, 1 when the work failed, 2 for a mistake in the command line.
+#include <cstring>
+#include <iostream>
+
+#include "args.h"
+#include "commands.h"
+
+namespace {
+
+const char* const kUsage =
+    R"(Usage: ovptool COMMAND [OPTIONS]
+
+Batch work on laser pictures of 256 points (.ovp), on the core of the orved editor.
+
+Commands:
+  info FILE             describe a picture: point count, path length, longest jump
+                        (point 256 back to point 1 included), frame rate at 12k and
+                        30k points per second; for an ILDA file also its frames
+  convert IN OUT        convert a picture; the kinds follow the extensions:
+                        IN is .ovp or .ild, OUT is .ovp, .ild, .svg or .png
+  figure KIND -o OUT    make a start figure exactly as the editor's figure buttons
+                        do; KIND is circle, polygon, hline, vline, star or centre
+
+ILDA input (info, convert):
+  --frame N             the frame to take, counted from 1 (default 1); it is made
+                        into 256 points, corners kept
+Output (convert, figure):
+  --format 5|1          ILDA: format 5, true colour (default), or format 1,
+                        palette index 24, for older players
+  --color RRGGBB        ILDA format 5: colour of the points (default 00FF00)
+  --scale N             SVG and PNG: pixels per coordinate step, 1..16 (default 1,
+                        a 256 x 256 picture)
+Figure (figure):
+  -o, --output FILE     the file to write (.ovp, .ild, .svg or .png)
+  --size-x N            size X, 20..250 (default 200)
+  --size-y N            size Y, 20..250 (default 200)
+  --option N            the option bar ("Позиция"), 1..254 (default: the button's preset)
+  --mode N              the mode bar ("Опция"), 1..12 (default: the button's preset)
+  --half                the 128 button down: points 128..256 trace the first half back
+  --mirror-x            the second half mirrors X
+  --mirror-y            the second half mirrors Y
+
+  -h, --help            show this help and exit
+  --version             show the version and exit
+
+The .ovp files written hold 2048 bytes: the points at bytes 0..255 (X) and
+1024..1279 (Y), every other byte 127, as the editor saves them.
+Exit status: 0 success, 1 failure, 2 mistake in the command line.
+)";
+
+int usageError(const std::string& message)
+{
+    std::cerr << "ovptool: " << message << "\nTry 'ovptool --help' for more information.\n";
+    return ovptool::kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace ovptool;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& a : args) {
+        if (a == "--")
+            break;
+        if (a == "-h" || a == "--help") {
+            std::cout << kUsage;
+            return kExitOk;
+        }
+        if (a == "--version") {
+            std::cout << "ovptool " ORVED_VERSION "\n";
+            return kExitOk;
+        }
+    }
+    if (args.empty())
+        return usageError("no command given");
+    const std::string command = args.front();
+    args.erase(args.begin());
+    try {
+        if (command == "info")
+            return commandInfo(args);
+        if (command == "convert")
+            return commandConvert(args);
+        if (command == "figure")
+            return commandFigure(args);
+        return usageError("unknown command '" + command + "'");
+    } catch (const UsageError& e) {
+        return usageError(e.what());
+    } catch (const Failure& e) {
+        std::cerr << "ovptool: " << e.what() << '\n';
+        return kExitFailure;
+    } catch (const std::exception& e) {
+        std::cerr << "ovptool: " << e.what() << '\n';
+        return kExitFailure;
+    }
+}
