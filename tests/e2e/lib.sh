@@ -15,6 +15,7 @@ e2e_cleanup() {
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: $BASH_COMMAND exited with $?" >&2' ERR
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

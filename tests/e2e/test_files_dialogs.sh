@@ -21,7 +21,7 @@ windows_named() {
 wait_window() {
   local id="" i
   for i in $(seq 1 100); do
-    id=$(windows_named "$1" | head -n1)
+    id=$(windows_named "$1" | awk 'NR == 1')
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done

@@ -14,8 +14,8 @@ for lib in libqt6widgets6 libqt6gui6 libqt6svg6 libc6; do
 done
 # Every shared library the program links must be covered by a dependency.
 for needed in $(objdump -p "$ORVED_BUILD_DIR/orved" | awk '/NEEDED/ {print $2}'); do
-  path=$(ldconfig -p | awk -v n="$needed" '$1 == n {print $NF; exit}')
-  pkg=$({ dpkg -S "$path" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null || true; } | head -n1 | cut -d: -f1)
+  path=$(ldconfig -p | awk -v n="$needed" '$1 == n && !found {print $NF; found = 1}')
+  pkg=$({ dpkg -S "$path" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null || true; } | awk -F: 'NR == 1 {print $1}')
   [ -z "$pkg" ] && continue
   grep -q "$pkg" <<<"$depends" || fail "$needed comes from $pkg, which Depends does not name"
 done
