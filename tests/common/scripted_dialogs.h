@@ -19,8 +19,8 @@ public:
     std::deque<bool> yesNoAnswers;
 
     // What was shown.
-    QStringList questions;       // texts of the Yes/No boxes
-    QStringList errors;          // texts of the error boxes
+    QStringList questions;  // texts of the Yes/No boxes
+    QStringList errors;     // texts of the error boxes
     QStringList saveInitialNames;
     int openPicShown = 0;
     int savePicShown = 0;

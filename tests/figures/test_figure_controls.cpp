@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "common/scripted_dialogs.h"
+#include "common/user_input.h"
 #include "figure_fixture.h"
 #include "shell/base_form.h"
 #include "shell/widgets/label.h"
@@ -32,19 +33,6 @@ bool allAt(const Picture& p, QPoint where)
         if (point(p, i) != where)
             return false;
     return true;
-}
-
-// Moves a bar the way the mouse does when the track is clicked and the arrows are pressed.
-void moveAsUser(ScrollBar* bar, int target)
-{
-    while (bar->value() + bar->pageStep() <= target)
-        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    while (bar->value() - bar->pageStep() >= target)
-        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-    while (bar->value() < target)
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    while (bar->value() > target)
-        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
 }
 
 void click(SpeedButton* button)

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/scripted_dialogs.h"
+#include "common/user_input.h"
 #include "ovptool_runner.h"
 #include "shell/base_form.h"
 #include "shell/widgets/scroll_bar.h"
@@ -22,19 +23,6 @@ private slots:
 };
 
 namespace {
-
-// Steps a bar to the target the way the arrows and the track do, each step a change.
-void moveAsUser(ScrollBar* bar, int target)
-{
-    while (bar->value() + bar->pageStep() <= target)
-        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    while (bar->value() - bar->pageStep() >= target)
-        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-    while (bar->value() < target)
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    while (bar->value() > target)
-        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-}
 
 QByteArray readFile(const QString& path)
 {
