@@ -13,5 +13,5 @@ e2e_click_client "$ORVED_WIN" $((528 + 40 + 11)) $((291 + 24 + 11))
 sleep 0.5
 xdotool mousemove 2000 2000
 sleep 0.5
-import -window "$ORVED_WIN" -crop 800x560+0+0 +repage "$here/docs/screenshot.png"
+import -window "$ORVED_WIN" -crop 840x560+0+0 +repage "$here/docs/screenshot.png"
 echo "wrote docs/screenshot.png"
