@@ -95,6 +95,10 @@ void SpeedButton::paintEvent(QPaintEvent*)
         if (isChecked())
             opt.state |= QStyle::State_On;
         style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
+        if (isChecked() && !isDown()) {
+            // A button that stays down shows the classic checkered face.
+            p.fillRect(rect().adjusted(2, 2, -2, -2), QBrush(palette().color(QPalette::Light), Qt::Dense4Pattern));
+        }
     }
     const int shift = sunken ? 1 : 0;
     if (!m_glyph.isNull()) {
