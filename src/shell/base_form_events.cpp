@@ -2,6 +2,7 @@
 // the controls.
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QPaintEvent>
 
 #include "files/undo.h"
 #include "shell/base_form.h"
@@ -105,9 +106,16 @@ void TBaseForm::showEvent(QShowEvent* event)
     FormShow();
 }
 
-void TBaseForm::paintEvent(QPaintEvent*)
+void TBaseForm::paintEvent(QPaintEvent* event)
 {
-    FormPaint();
+    // The toolbar labels change on every mouse move (the position read-out) and repaint
+    // only their strip above the surfaces; drawing over the surfaces then would only be
+    // work on the hot path, so only the caption is refreshed.
+    const QRect toolbar(0, 0, width(), PaintBoxDraw->y());
+    if (toolbar.contains(event->region().boundingRect()))
+        setWindowTitle(QString::fromStdString(m_ed.caption()));
+    else
+        FormPaint();
 }
 
 void TBaseForm::resizeEvent(QResizeEvent* event)
