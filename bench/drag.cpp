@@ -24,7 +24,7 @@ namespace {
 class SurfaceHost : public EditorHost {
 public:
     explicit SurfaceHost(const EditorState& state) : m_state(state) {}
-    void FullReturn(int mode) override { orved::FullReturn(mode, m_state, m_colors, nullptr, m_surfaces); }
+    void FullReturn(Redraw mode) override { orved::FullReturn(mode, m_state, m_colors, nullptr, m_surfaces); }
 
 private:
     const EditorState& m_state;
@@ -51,7 +51,7 @@ void BM_Redraw(benchmark::State& state)
     ed.host = &host;
     circlePicture(ed);
     for (auto _ : state)
-        ed.FullReturn(1);
+        ed.FullReturn(Redraw::Restore);
 }
 BENCHMARK(BM_Redraw);
 

@@ -19,7 +19,7 @@ using namespace orved;
 class SurfaceHost : public EditorHost {
 public:
     explicit SurfaceHost(const EditorState& s) : m_state(s) {}
-    void FullReturn(int mode) override { orved::FullReturn(mode, m_state, SceneColors{}, nullptr, m_surfaces); }
+    void FullReturn(Redraw mode) override { orved::FullReturn(mode, m_state, SceneColors{}, nullptr, m_surfaces); }
     const Surfaces& surfaces() const { return m_surfaces; }
 
 private:
@@ -45,7 +45,7 @@ void BM_RedrawOnly(benchmark::State& state)
 {
     LiveFigure f;
     for (auto _ : state) {
-        f.ed.FullReturn(1);
+        f.ed.FullReturn(Redraw::Restore);
         benchmark::DoNotOptimize(f.host.surfaces().draw.constBits());
     }
 }

@@ -38,7 +38,7 @@ void BM_FullReturn(benchmark::State& state)
     const EditorState s = busyPicture();
     Surfaces out;
     for (auto _ : state) {
-        FullReturn(1, s, {0xD4D0C8, 0x000000}, nullptr, out);
+        FullReturn(Redraw::Restore, s, {0xD4D0C8, 0x000000}, nullptr, out);
         benchmark::ClobberMemory();
     }
 }

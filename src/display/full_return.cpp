@@ -144,13 +144,12 @@ void drawPreviewPath(Surfaces& out, const EditorState& s)
 
 }  // namespace
 
-void FullReturn(int mode, const EditorState& s, const SceneColors& colors, const QImage* tracing,
-                Surfaces& out)
+void FullReturn(Redraw mode, const EditorState& s, const SceneColors& colors, const QImage* tracing, Surfaces& out)
 {
     const int w = out.draw.width();
     const int h = out.draw.height();
     Canvas c(out.draw);
-    if (mode == 1) {
+    if (mode == Redraw::Restore) {
         if (s.SpeedButtonWebDown)
             fillWithGrid(c, w, h, colors.window);
         else
@@ -166,7 +165,7 @@ void FullReturn(int mode, const EditorState& s, const SceneColors& colors, const
     drawPath(c, s);
     if (s.AreaMode)
         drawAreaRect(c, s);
-    if (mode == 1)
+    if (mode == Redraw::Restore)
         drawPreviewBackground(out, colors);
     drawPreviewPath(out, s);
 }

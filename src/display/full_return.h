@@ -6,10 +6,10 @@
 #include <QImage>
 
 #include "model/editor_state.h"
+#include "model/surface.h"
 
 namespace orved {
 
-inline constexpr int kSurfaceSize = 512;
 inline constexpr int kPreviewSize = 256;
 // The preview image starts one column left of the preview, where the background's
 // left outline lies.
@@ -25,10 +25,9 @@ struct SceneColors {
     QRgb shapeFill = 0x000000;  // fill of the preview background
 };
 
-// mode 1 restores the backgrounds first; mode 0 draws over what the images hold.
+// Redraw::Restore puts the backgrounds back first; Redraw::Over draws over the images.
 // tracing is the tracing picture, already 512 x 512, or null when it is not shown.
-void FullReturn(int mode, const EditorState& s, const SceneColors& colors, const QImage* tracing,
-                Surfaces& out);
+void FullReturn(Redraw mode, const EditorState& s, const SceneColors& colors, const QImage* tracing, Surfaces& out);
 
 // Colour of preview pixel (x, y), x in 0..255.
 inline QRgb previewPixel(const Surfaces& s, int x, int y)

@@ -56,10 +56,10 @@ void PaintBoxDrawDblClick(Editor& ed)
     if (ed.AreaMode) {
         ed.SurfaceCursor = Cursor::crSizeAll;
     } else {
-        ed.DragMode = 0;
+        ed.DragMode = Dragging::None;
         ed.SurfaceCursor = Cursor::crDrag;
     }
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 void AreaMouseDown(EditorState& s, MouseButton button, int X, int Y)
@@ -67,7 +67,7 @@ void AreaMouseDown(EditorState& s, MouseButton button, int X, int Y)
     switch (button) {
         case MouseButton::Left:
             s.SurfaceCursor = Cursor::crSizeAll;
-            s.DragMode = 1;
+            s.DragMode = Dragging::Left;
             // The press need not lie inside the rectangle.
             s.AnchorX = X;
             s.AnchorY = Y;
@@ -76,7 +76,7 @@ void AreaMouseDown(EditorState& s, MouseButton button, int X, int Y)
         case MouseButton::Right:
             // The second corner stays until the first move; nothing is redrawn yet.
             s.SurfaceCursor = Cursor::crArrow;
-            s.DragMode = 2;
+            s.DragMode = Dragging::RubberBand;
             s.AreaLeft = X;
             s.AreaTop = Y;
             break;
@@ -88,17 +88,17 @@ void AreaMouseDown(EditorState& s, MouseButton button, int X, int Y)
 void AreaMouseMove(Editor& ed, int X, int Y)
 {
     switch (ed.DragMode) {
-        case 1:
+        case Dragging::Left:
             SdvigXY(ed, X, Y);
             ed.SurfaceCursor = Cursor::crSizeAll;
             break;
-        case 2:
+        case Dragging::RubberBand:
             ed.AreaRight = X;
             ed.AreaBottom = Y;
             ed.SurfaceCursor = Cursor::crArrow;
-            ed.FullReturn(1);
+            ed.FullReturn(Redraw::Restore);
             break;
-        default:
+        case Dragging::None:
             break;
     }
 }

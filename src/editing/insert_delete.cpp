@@ -22,7 +22,7 @@ void SpeedButtonDeletePointClick(Editor& ed)
             ed.PointY[i] = ed.PointY[i + 1];
         }
     }
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 void SpeedButtonInsertPointClick(Editor& ed)
@@ -40,7 +40,7 @@ void SpeedButtonInsertPointClick(Editor& ed)
         ed.PointX[c] = static_cast<uint8_t>(ed.PointX[c] + m - 5);
         ed.PointY[c] = static_cast<uint8_t>(ed.PointY[c] + m - 5);
     }
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 }  // namespace orved

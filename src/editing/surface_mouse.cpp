@@ -20,7 +20,7 @@ void pointModeDown(EditorState& s, MouseButton button, int X, int Y)
             s.CheckBoxDirChecked = !s.CheckBoxDirChecked;
             break;
         case MouseButton::Left:
-            s.DragMode = 1;
+            s.DragMode = Dragging::Left;
             s.SurfaceCursor = Cursor::crDrag;
             // HitPoint is not reset first: a point found by the hover at this spot stays found.
             SearchPoint(s, X, Y);
@@ -29,8 +29,7 @@ void pointModeDown(EditorState& s, MouseButton button, int X, int Y)
             // Before any point was chosen this shows the sentinel plus one.
             s.LabelInsdel = std::to_string(s.CurrentPoint + 1);
             // Generation off, so a parameter scroll bar no longer overwrites the edited points.
-            s.FigureButtonDown = FigureButton::OffMade;
-            s.FigureType = 0;
+            switchFigureGenerationOff(s);
             break;
         case MouseButton::Middle:
             break;
@@ -43,7 +42,7 @@ void pointModeMove(EditorState& s, int X, int Y)
     // away from any point it keeps searching until a point comes within reach.
     if (s.HitPoint == kNoHitPoint)
         SearchPoint(s, X, Y);
-    if (s.DragMode == 1 && s.HitPoint < kPointCount) {
+    if (s.DragMode == Dragging::Left && s.HitPoint < kPointCount) {
         s.PointX[s.HitPoint] = static_cast<uint8_t>(X);
         s.PointY[s.HitPoint] = static_cast<uint8_t>(Y);
         s.SurfaceCursor = Cursor::crDrag;
@@ -64,7 +63,7 @@ void PaintBoxDrawMouseDown(Editor& ed, MouseButton button, int x, int y)
 
 void PaintBoxDrawMouseMove(Editor& ed, int x, int y)
 {
-    if (ed.DragMode != 1)
+    if (ed.DragMode != Dragging::Left)
         ed.HitPoint = kNoHitPoint;
     const SurfacePoint p = PixelToPoint(x, y);
     // The read-out shows Y growing upwards.
@@ -82,9 +81,9 @@ void PaintBoxDrawMouseUp(Editor& ed)
     ed.HitPoint = kNoHitPoint;
     if (!ed.AreaMode)
         ed.SurfaceCursor = Cursor::crArrow;
-    ed.DragMode = 0;
+    ed.DragMode = Dragging::None;
     ed.LabelPoint = " ";
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 void RedrawIfChanged(Editor& ed)
@@ -94,7 +93,7 @@ void RedrawIfChanged(Editor& ed)
     MadeHalf(ed);
     ed.ShownX = ed.PointX;
     ed.ShownY = ed.PointY;
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 }  // namespace orved

@@ -7,7 +7,7 @@
 #include <QPolygonF>
 #include <algorithm>
 
-#include "ilda/picture_svg.h"
+#include "files/picture_svg.h"
 
 namespace orved {
 

@@ -95,57 +95,64 @@ void ScrollBarSizeInChange(Editor& ed)
 
 void SpeedButtonOffMadeClick(Editor& ed)
 {
-    ed.FigureType = 0;
+    switchFigureGenerationOff(ed);
 }
 
-// Each preset that moves its bar regenerates the figure selected before the click.
+// The button goes down first; each preset that moves its bar then regenerates the figure
+// selected before the click.
 void SpeedButtonCucleClick(Editor& ed)
 {
+    ed.FigureButtonDown = FigureButton::Cucle;
     SetScrollBarPosition(ed, ScrollBarId::Option, 1);
     SetScrollBarPosition(ed, ScrollBarId::Mode, 1);
-    ed.FigureType = 1;
+    ed.FigureType = FigureKind::Circle;
     FigureGreate(ed);
 }
 
 void SpeedButtonTreugClick(Editor& ed)
 {
+    ed.FigureButtonDown = FigureButton::Treug;
     SetScrollBarPosition(ed, ScrollBarId::Mode, 4);
     SetScrollBarPosition(ed, ScrollBarId::Option, 1);
     ToUndo(ed);
-    ed.FigureType = 2;
+    ed.FigureType = FigureKind::Polygon;
     FigureGreate(ed);
 }
 
 void SpeedButtonLinesClick(Editor& ed)
 {
+    ed.FigureButtonDown = FigureButton::Lines;
     SetScrollBarPosition(ed, ScrollBarId::Option, 243);
-    ed.FigureType = 3;
+    ed.FigureType = FigureKind::HLine;
     FigureGreate(ed);
 }
 
 void SpeedButtonLinesVertClick(Editor& ed)
 {
+    ed.FigureButtonDown = FigureButton::LinesVert;
     SetScrollBarPosition(ed, ScrollBarId::Option, 12);
-    ed.FigureType = 5;
+    ed.FigureType = FigureKind::VLine;
     FigureGreate(ed);
 }
 
 void SpeedButtonPointsClick(Editor& ed)
 {
-    ed.FigureType = 6;
+    ed.FigureButtonDown = FigureButton::Centre;
+    ed.FigureType = FigureKind::Centre;
     FigureGreate(ed);
 }
 
 void SpeedButtonStarsClick(Editor& ed)
 {
-    ed.FigureType = 4;
+    ed.FigureButtonDown = FigureButton::Stars;
+    ed.FigureType = FigureKind::Star;
     FigureGreate(ed);
 }
 
 void SpeedButton128Click(Editor& ed)
 {
     FigureGreate(ed);
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 void SpeedButtonMirrGorClick(Editor& ed)

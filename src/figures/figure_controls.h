@@ -22,7 +22,7 @@ void ScrollBarOptionChange(Editor& ed);
 void ScrollBarModeChange(Editor& ed);
 void ScrollBarSizeInChange(Editor& ed);
 
-// Clicks of the figure buttons (the button is already down): presets, figure type, figure.
+// Clicks of the figure buttons: the button down, presets, figure type, figure.
 void SpeedButtonOffMadeClick(Editor& ed);
 void SpeedButtonCucleClick(Editor& ed);
 void SpeedButtonTreugClick(Editor& ed);

@@ -14,34 +14,34 @@ void FigureGreate(Editor& ed)
     ToUndo(ed);
     ed.LabelStatus.assign(1, ' ');  // one space
     switch (ed.FigureType) {
-        case 1:
+        case FigureKind::Circle:
             GreateCucle(ed);
             break;
-        case 2:
+        case FigureKind::Polygon:
             GreateCorner(ed);
             break;
-        case 3:
+        case FigureKind::HLine:
             GreateLines(ed);
             break;
-        case 4:
+        case FigureKind::Star:
             GreateStars(ed);
             break;
-        case 5:
+        case FigureKind::VLine:
             GreateLinesV(ed);
             break;
-        case 6:
+        case FigureKind::Centre:
             GreatePoints(ed);
             break;
-        default:
+        case FigureKind::None:
             break;
     }
-    if (ed.FigureType == 0)
+    if (ed.FigureType == FigureKind::None)
         return;
     // The completion comes first, so the polygon's expansion overwrites it.
     MadeHalf(ed);
     if (ed.Expand64)
         Made64(ed);
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 }  // namespace orved

@@ -20,9 +20,8 @@ void SpeedButtonNormalizaciaClick(Editor& ed)
     // With the 128 button down this redoes the half without the offset.
     MadeHalf(ed);
     ed.SpeedButton128Down = false;
-    ed.FigureButtonDown = FigureButton::OffMade;
-    ed.FigureType = 0;
-    ed.FullReturn(1);
+    switchFigureGenerationOff(ed);
+    ed.FullReturn(Redraw::Restore);
 }
 
 }  // namespace orved

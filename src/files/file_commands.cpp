@@ -45,7 +45,7 @@ OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui)
     ed.TitleFile = fileCaption(*name);
     takePoints(ed.FileImage, ed.PointX, ed.PointY);
     markSaved(ed);
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
     return OpenResult::Opened;
 }
 

@@ -15,7 +15,7 @@ void FromUndo(Editor& ed)
     ed.PointX = ed.UndoX;
     ed.PointY = ed.UndoY;
     ed.SpeedButtonUndoEnabled = false;
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 void SpeedButtonUndoClick(Editor& ed)
@@ -31,7 +31,7 @@ void ClearPicture(Editor& ed)
     ed.PointY.fill(127);
     ed.FileImage.fill(127);
     ToUndo(ed);
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 }  // namespace orved

@@ -22,9 +22,8 @@ void ImportIldaPicture(Editor& ed, const Points& x, const Points& y)
     ed.PointX = x;
     ed.PointY = y;
     ed.SpeedButton128Down = false;
-    ed.FigureButtonDown = FigureButton::OffMade;
-    ed.FigureType = 0;
-    ed.FullReturn(1);
+    switchFigureGenerationOff(ed);
+    ed.FullReturn(Redraw::Restore);
 }
 
 }  // namespace orved

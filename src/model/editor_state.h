@@ -23,8 +23,21 @@ enum class Cursor { crDefault, crDrag, crArrow, crSizeAll };
 // Mouse buttons as the surface's handlers see them.
 enum class MouseButton { Left, Right, Middle };
 
-// Buttons of the exclusive figure group; exactly one is down.
-enum class FigureButton { OffMade, Cucle, Treug, Lines, LinesVert, Points, Stars };
+// Buttons of the exclusive figure group; exactly one is down. Centre is SpeedButtonPoints
+// (all points in the centre), named apart from the type Points.
+enum class FigureButton { OffMade, Cucle, Treug, Lines, LinesVert, Centre, Stars };
+
+// The figure the parameter scroll bars redraw (FigureType); None: generation is off. The
+// numbers are those the figure code was written against.
+enum class FigureKind : int32_t { None = 0, Circle = 1, Polygon = 2, HLine = 3, Star = 4, VLine = 5, Centre = 6 };
+
+// What a held mouse button is doing on the surface (DragMode): Left drags a point, or in
+// area mode the area; RubberBand draws the area rectangle with the right button.
+enum class Dragging : int32_t { None = 0, Left = 1, RubberBand = 2 };
+
+// How FullReturn redraws: Restore puts the backgrounds back first; Over draws over what
+// the images already hold.
+enum class Redraw { Over = 0, Restore = 1 };
 
 // A horizontal scroll bar's range and position. Changing Position through the figure
 // controls runs the bar's change handler; plain assignment here does not.
@@ -49,10 +62,10 @@ struct EditorState {
     std::array<uint8_t, 24> CornerY{};
     FileImageBytes FileImage{};
 
-    int32_t DragMode = 0;  // 0 none, 1 left drag, 2 right rubber band
+    Dragging DragMode = Dragging::None;
     int32_t HitPoint = kNoHitPoint;
     int32_t CurrentPoint = kNoCurrentPoint;
-    int32_t FigureType = 0;  // 0 none, 1 circle, 2 polygon, 3 hline, 4 star, 5 vline, 6 centre
+    FigureKind FigureType = FigureKind::None;
     bool Expand64 = false;
     bool AreaMode = false;
     int32_t AreaLeft = 127;
@@ -105,10 +118,6 @@ struct EditorState {
 
     std::string caption() const { return TitleText + TitleFile + TitlePicture; }
 
-    // State of the figure controls.
-
-    // State of the mouse editing.
-
     // State of the file commands.
     // The points as last opened or saved, the start picture until then: closing asks to
     // save whenever the picture differs from them.
@@ -120,25 +129,29 @@ struct EditorState {
     Points SavedY = SavedX;
     // An autosave error box is open; ticks inside its modal loop show no second one.
     bool AvtoSaveErrorShowing = false;
-
-    // State of the tracing picture.
-
 };
+
+// Figure generation off: the OffMade button down and no figure for the scroll bars to
+// redraw over the picture.
+inline void switchFigureGenerationOff(EditorState& s)
+{
+    s.FigureButtonDown = FigureButton::OffMade;
+    s.FigureType = FigureKind::None;
+}
 
 // What the logic asks of the window it runs in.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
-    // Redraw the drawing surface and the preview and recompose the caption:
-    // 1 restores the backgrounds first, 0 draws over what is shown.
-    virtual void FullReturn(int mode) = 0;
+    // Redraw the drawing surface and the preview and recompose the caption.
+    virtual void FullReturn(Redraw mode) = 0;
 };
 
 // The one editor state of a run, together with the window that shows it.
 struct Editor : EditorState {
     EditorHost* host = nullptr;
 
-    void FullReturn(int mode)
+    void FullReturn(Redraw mode)
     {
         if (host)
             host->FullReturn(mode);

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 #include "display/full_return.h"
@@ -39,7 +38,7 @@ public:
     void setAboutForm(TAboutForm* about) { m_about = about; }
 
     // EditorHost
-    void FullReturn(int mode) override;
+    void FullReturn(Redraw mode) override;
 
     // Shows the editor state in the controls (button states, labels, scroll bars, cursor).
     void syncControls();
@@ -67,9 +66,9 @@ public:
     void SpeedButtonPicVisibleClick();
     void SpeedButtonAboutClick();
     // Mouse editing.
-    void PaintBoxDrawMouseDown(MouseButton button, int x, int y);
+    void PaintBoxDrawMouseDown(Qt::MouseButton button, int x, int y);
     void PaintBoxDrawMouseMove(int x, int y);
-    void PaintBoxDrawMouseUp(MouseButton button, int x, int y);
+    void PaintBoxDrawMouseUp(Qt::MouseButton button, int x, int y);
     void PaintBoxDrawDblClick();
     void SpeedButtonInsertPointClick();
     void SpeedButtonDeletePointClick();
@@ -155,21 +154,7 @@ public:
     // stretched to the surface's size.
     QImage ImageDraw;
 
-    // Public parts of the figures.
-
-    // Public parts of the mouse editing.
-
-    // Public parts of the files.
-
-    // Public parts of the tracing picture and About box.
-
-    // Interchange formats.
-    // ILDA import and the export (ILDA, SVG, PNG) from the toolbar. The file names and the
-    // frame number are asked through these, so that tests can answer; by default they show
-    // the real dialogs. An empty name or nullopt means cancelled.
-    std::function<QString(QWidget* parent)> askIldaImportName;
-    std::function<QString(QWidget* parent, QString* selectedFilter)> askExportName;
-    std::function<std::optional<int>(QWidget* parent, int frameCount)> askIldaFrame;  // 1..frameCount
+    // Interchange formats: ILDA import and the export (ILDA, SVG, PNG) from the toolbar.
     SpeedButton* SpeedButtonIldaImport = nullptr;
     SpeedButton* SpeedButtonIldaExport = nullptr;
     void SpeedButtonIldaImportClick();
@@ -190,15 +175,6 @@ private:
     void connectHandlers();
     void setTabOrder();
 
-    // Figures.
-
-    // Mouse editing.
-
-    // Files.
-
-    // Tracing picture and About box.
-
-    // Interchange formats.
     void buildInterchangeButtons();
 
     Editor m_ed;

@@ -6,9 +6,21 @@
 
 namespace orved {
 
-void TBaseForm::PaintBoxDrawMouseDown(MouseButton button, int x, int y)
+namespace {
+
+// The surface reports only these three buttons.
+MouseButton surfaceButton(Qt::MouseButton button)
 {
-    orved::PaintBoxDrawMouseDown(m_ed, button, x, y);
+    return button == Qt::LeftButton    ? MouseButton::Left
+           : button == Qt::RightButton ? MouseButton::Right
+                                       : MouseButton::Middle;
+}
+
+}  // namespace
+
+void TBaseForm::PaintBoxDrawMouseDown(Qt::MouseButton button, int x, int y)
+{
+    orved::PaintBoxDrawMouseDown(m_ed, surfaceButton(button), x, y);
     syncControls();
 }
 
@@ -18,7 +30,7 @@ void TBaseForm::PaintBoxDrawMouseMove(int x, int y)
     syncControls();
 }
 
-void TBaseForm::PaintBoxDrawMouseUp(MouseButton, int, int)
+void TBaseForm::PaintBoxDrawMouseUp(Qt::MouseButton, int, int)
 {
     orved::PaintBoxDrawMouseUp(m_ed);
     syncControls();

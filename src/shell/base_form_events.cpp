@@ -14,9 +14,29 @@
 
 namespace orved {
 
+namespace {
+
+// The looks the editing logic asks for, as Qt's cursors; crDefault takes the window's.
+std::optional<Qt::CursorShape> cursorShape(Cursor cursor)
+{
+    switch (cursor) {
+        case Cursor::crDrag:
+            return Qt::DragMoveCursor;
+        case Cursor::crArrow:
+            return Qt::ArrowCursor;
+        case Cursor::crSizeAll:
+            return Qt::SizeAllCursor;
+        case Cursor::crDefault:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void TBaseForm::syncControls()
 {
-    const auto figureButtons = {SpeedButtonOffMade, SpeedButtonCucle,  SpeedButtonTreug, SpeedButtonLines,
+    const auto figureButtons = {SpeedButtonOffMade,   SpeedButtonCucle,  SpeedButtonTreug, SpeedButtonLines,
                                 SpeedButtonLinesVert, SpeedButtonPoints, SpeedButtonStars};
     int index = 0;
     for (SpeedButton* b : figureButtons) {
@@ -52,10 +72,10 @@ void TBaseForm::syncControls()
     LabelOption->setCaption(QString::fromStdString(m_ed.LabelOption));
     LabelMode->setCaption(QString::fromStdString(m_ed.LabelMode));
     LabelSizeIn->setCaption(QString::fromStdString(m_ed.LabelSizeIn));
-    PaintBoxDraw->setSurfaceCursor(m_ed.SurfaceCursor);
+    PaintBoxDraw->setSurfaceCursor(cursorShape(m_ed.SurfaceCursor));
 }
 
-void TBaseForm::FullReturn(int mode)
+void TBaseForm::FullReturn(Redraw mode)
 {
     setWindowTitle(QString::fromStdString(m_ed.caption()));
     SceneColors colors;
@@ -82,22 +102,22 @@ void TBaseForm::FormCreate()
 
 void TBaseForm::FormShow()
 {
-    FullReturn(0);
+    FullReturn(Redraw::Over);
 }
 
 void TBaseForm::FormPaint()
 {
-    FullReturn(0);
+    FullReturn(Redraw::Over);
 }
 
 void TBaseForm::FormResize()
 {
-    FullReturn(1);
+    FullReturn(Redraw::Restore);
 }
 
 void TBaseForm::FormActivate()
 {
-    FullReturn(0);
+    FullReturn(Redraw::Over);
 }
 
 void TBaseForm::showEvent(QShowEvent* event)
@@ -145,12 +165,12 @@ void TBaseForm::closeEvent(QCloseEvent* event)
 void TBaseForm::SpeedButtonWebClick()
 {
     m_ed.SpeedButtonWebDown = SpeedButtonWeb->isButtonDown();
-    FullReturn(1);
+    FullReturn(Redraw::Restore);
 }
 
 void TBaseForm::ColorBoxShapeViewChange()
 {
-    FullReturn(1);
+    FullReturn(Redraw::Restore);
 }
 
 void TBaseForm::SpeedButtonUndoClick()

@@ -6,52 +6,44 @@
 
 namespace orved {
 
-// The group logic has already put the clicked figure button down.
 void TBaseForm::SpeedButtonOffMadeClick()
 {
-    m_ed.FigureButtonDown = FigureButton::OffMade;
     orved::SpeedButtonOffMadeClick(m_ed);
     syncControls();
 }
 
 void TBaseForm::SpeedButtonCucleClick()
 {
-    m_ed.FigureButtonDown = FigureButton::Cucle;
     orved::SpeedButtonCucleClick(m_ed);
     syncControls();
 }
 
 void TBaseForm::SpeedButtonTreugClick()
 {
-    m_ed.FigureButtonDown = FigureButton::Treug;
     orved::SpeedButtonTreugClick(m_ed);
     syncControls();
 }
 
 void TBaseForm::SpeedButtonLinesClick()
 {
-    m_ed.FigureButtonDown = FigureButton::Lines;
     orved::SpeedButtonLinesClick(m_ed);
     syncControls();
 }
 
 void TBaseForm::SpeedButtonLinesVertClick()
 {
-    m_ed.FigureButtonDown = FigureButton::LinesVert;
     orved::SpeedButtonLinesVertClick(m_ed);
     syncControls();
 }
 
 void TBaseForm::SpeedButtonPointsClick()
 {
-    m_ed.FigureButtonDown = FigureButton::Points;
     orved::SpeedButtonPointsClick(m_ed);
     syncControls();
 }
 
 void TBaseForm::SpeedButtonStarsClick()
 {
-    m_ed.FigureButtonDown = FigureButton::Stars;
     orved::SpeedButtonStarsClick(m_ed);
     syncControls();
 }

@@ -1,69 +1,15 @@
 // The interchange buttons of the toolbar: ILDA import, and the export of the picture as
 // ILDA (format 5 or format 1), SVG or PNG.
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QInputDialog>
-#include <cerrno>
-
-#include "export/picture_png.h"
-#include "files/atomic_file.h"
-#include "files/io_error.h"
-#include "ilda/byte_source.h"
-#include "ilda/ilda_import.h"
-#include "ilda/ilda_messages.h"
-#include "ilda/ilda_writer.h"
-#include "ilda/picture_svg.h"
+#include "export/png_picture_encoder.h"
+#include "files/interchange_commands.h"
 #include "shell/base_form.h"
+#include "shell/form_ui.h"
 #include "shell/glyphs.h"
 #include "shell/widgets/speed_button.h"
 
 namespace orved {
 
 namespace {
-
-enum class ExportKind { Ilda5, Ilda1, Svg, Png };
-
-struct ExportChoice {
-    const char* filter;
-    const char* suffix;
-    ExportKind kind;
-    int scale;
-};
-
-const ExportChoice kExportChoices[] = {
-    {"ILDA, формат 5: цвет (*.ild)", "ild", ExportKind::Ilda5, 1},
-    {"ILDA, формат 1: палитра, для старых проигрывателей (*.ild)", "ild", ExportKind::Ilda1, 1},
-    {"Рисунок SVG (*.svg)", "svg", ExportKind::Svg, 1},
-    {"Рисунок PNG 256×256 (*.png)", "png", ExportKind::Png, 1},
-    {"Рисунок PNG 1024×1024 (*.png)", "png", ExportKind::Png, 4},
-};
-
-QString exportFilters()
-{
-    QStringList filters;
-    for (const ExportChoice& c : kExportChoices)
-        filters << QString::fromUtf8(c.filter);
-    return filters.join(QStringLiteral(";;"));
-}
-
-// The format follows the file's suffix where it names one, else the chosen filter, whose
-// suffix the name then gets.
-ExportChoice resolveExport(QString& name, const QString& filter)
-{
-    ExportChoice chosen = kExportChoices[0];
-    for (const ExportChoice& c : kExportChoices)
-        if (filter == QString::fromUtf8(c.filter))
-            chosen = c;
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == QLatin1String(chosen.suffix))
-        return chosen;
-    for (const ExportChoice& c : kExportChoices)
-        if (suffix == QLatin1String(c.suffix))
-            return c;
-    name += QLatin1Char('.') + QLatin1String(chosen.suffix);
-    return chosen;
-}
 
 SpeedButton* makeToolButton(const char* name, QWidget* parent, int x, const char* glyph, const QString& hint)
 {
@@ -85,103 +31,20 @@ void TBaseForm::buildInterchangeButtons()
     SpeedButtonIldaExport = makeToolButton("SpeedButtonIldaExport", this, 808, "ildaexport", "Экспорт ILDA…");
     connect(SpeedButtonIldaImport, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonIldaImportClick);
     connect(SpeedButtonIldaExport, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonIldaExportClick);
-
-    askIldaImportName = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Импорт ILDA"), QString(),
-                                            QStringLiteral("Файл ILDA (*.ild *.ILD);;Все файлы (*)"));
-    };
-    askExportName = [](QWidget* parent, QString* selectedFilter) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Экспорт ILDA"), QString(), exportFilters(),
-                                            selectedFilter, QFileDialog::DontConfirmOverwrite);
-    };
-    askIldaFrame = [](QWidget* parent, int frameCount) -> std::optional<int> {
-        bool ok = false;
-        const int frame = QInputDialog::getInt(
-            parent, QStringLiteral("Импорт ILDA"),
-            QStringLiteral("Кадров в файле: %1. Какой кадр открыть?").arg(frameCount), 1, 1, frameCount, 1, &ok);
-        if (!ok)
-            return std::nullopt;
-        return frame;
-    };
 }
 
 void TBaseForm::SpeedButtonIldaImportClick()
 {
-    const QString name = askIldaImportName(this);
-    if (name.isEmpty())
-        return;
-    int err = 0;
-    const auto src = FileSource::open(QFile::encodeName(name).toStdString(), &err);
-    if (!src) {
-        // As the picture-file open says it: its own text for a missing file, else the error.
-        const std::string text = err == ENOENT ? "Файл не найден !" : ioErrorMessage(ioResultFromErrno(err));
-        dialogs().showError(this, QString::fromStdString(text));
-        return;
-    }
-    const IldaScan scan = ScanIlda(*src);
-    if (scan.frames.empty()) {
-        dialogs().showError(this, QString::fromStdString(IldaProblemTextRu(scan.problem, scan.problemOffset)));
-        return;
-    }
-    int frame = 1;
-    if (scan.frames.size() > 1) {
-        const std::optional<int> chosen = askIldaFrame(this, static_cast<int>(scan.frames.size()));
-        if (!chosen)
-            return;
-        frame = *chosen;
-    }
-    if (frame < 1 || frame > static_cast<int>(scan.frames.size())) {
-        dialogs().showError(this, QString::fromStdString(IldaProblemTextRu(IldaProblem::FrameOutOfRange, 0)));
-        return;
-    }
-    Points x{}, y{};
-    const IldaProblem problem = LoadIldaFrame(*src, scan.frames[static_cast<size_t>(frame - 1)], x, y);
-    if (problem != IldaProblem::None) {
-        dialogs().showError(this, QString::fromStdString(IldaProblemTextRu(problem, 0)));
-        return;
-    }
-    ImportIldaPicture(m_ed, x, y);
+    FormUi ui(*this);
+    importIlda(m_ed, ui);
     syncControls();
 }
 
 void TBaseForm::SpeedButtonIldaExportClick()
 {
-    QString filter;
-    QString name = askExportName(this, &filter);
-    if (name.isEmpty())
-        return;
-    const ExportChoice choice = resolveExport(name, filter);
-    if (QFileInfo::exists(name) &&
-        !dialogs().askYesNo(this, QStringLiteral("Файл с таким именем существует, переписать?")))
-        return;
-    const Points& x = m_ed.PointX;
-    const Points& y = m_ed.PointY;
-    std::vector<uint8_t> bytes;
-    switch (choice.kind) {
-        case ExportKind::Ilda5:
-        case ExportKind::Ilda1: {
-            IldaWriteOptions options;
-            options.format = choice.kind == ExportKind::Ilda1 ? kIlda2dIndexed : kIlda2dTrue;
-            options.name = IldaName(QFileInfo(name).completeBaseName().toStdString());
-            bytes = WriteIldaPicture(x, y, options);
-            break;
-        }
-        case ExportKind::Svg: {
-            const std::string svg = PictureSvg(x, y, choice.scale);
-            bytes.assign(svg.begin(), svg.end());
-            break;
-        }
-        case ExportKind::Png: {
-            const QByteArray png = PicturePng(x, y, choice.scale);
-            bytes.assign(png.begin(), png.end());
-            break;
-        }
-    }
-    const IoResult result =
-        bytes.empty() ? ioResultFromErrno(EIO)
-                      : writeFileAtomically(QFile::encodeName(name).toStdString(), bytes.data(), bytes.size());
-    if (!result.ok())
-        dialogs().showError(this, QString::fromStdString(ioErrorMessage(result)));
+    FormUi ui(*this);
+    exportPicture(m_ed, ui, PngPictureEncoder());
+    syncControls();
 }
 
 }  // namespace orved

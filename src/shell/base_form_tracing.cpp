@@ -1,8 +1,8 @@
 // The tracing picture under the drawing surface, and the About box.
 #include <QFileInfo>
 
-#include "files/tracing/tracing_commands.h"
 #include "files/tracing/tracing_picture.h"
+#include "files/tracing_commands.h"
 #include "shell/about_form.h"
 #include "shell/base_form.h"
 #include "shell/widgets/speed_button.h"

@@ -3,11 +3,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
 
 namespace orved {
+
+// What the export dialog was closed with: the name and the kind list's chosen entry.
+struct ExportAnswer {
+    QString name;
+    QString filter;
+};
 
 class Dialogs {
 public:
@@ -18,6 +25,12 @@ public:
     virtual std::optional<QString> savePicFile(QWidget* parent, const QString& initialName) = 0;
     // The tracing-picture open dialog with preview; nullopt when cancelled.
     virtual std::optional<QString> openTracingPicture(QWidget* parent) = 0;
+    // The ILDA open dialog; nullopt when cancelled.
+    virtual std::optional<QString> openIldaFile(QWidget* parent) = 0;
+    // The frame of an ILDA file to take, 1..frameCount; nullopt when cancelled.
+    virtual std::optional<int> chooseIldaFrame(QWidget* parent, int frameCount) = 0;
+    // The export dialog with these kinds: the name and the kind chosen; nullopt when cancelled.
+    virtual std::optional<ExportAnswer> exportPicFile(QWidget* parent, const QStringList& filters) = 0;
     // Warning box with Yes and No; true only for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
     // Error box with OK.
@@ -30,6 +43,9 @@ public:
     std::optional<QString> openPicFile(QWidget* parent) override;
     std::optional<QString> savePicFile(QWidget* parent, const QString& initialName) override;
     std::optional<QString> openTracingPicture(QWidget* parent) override;
+    std::optional<QString> openIldaFile(QWidget* parent) override;
+    std::optional<int> chooseIldaFrame(QWidget* parent, int frameCount) override;
+    std::optional<ExportAnswer> exportPicFile(QWidget* parent, const QStringList& filters) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
 };

@@ -17,6 +17,9 @@ public:
     std::deque<std::optional<QString>> savePicAnswers;
     std::deque<std::optional<QString>> tracingAnswers;
     std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<QString>> ildaAnswers;
+    std::deque<std::optional<int>> frameAnswers;
+    std::deque<std::optional<ExportAnswer>> exportAnswers;
 
     // What was shown.
     QStringList questions;  // texts of the Yes/No boxes
@@ -25,6 +28,8 @@ public:
     int openPicShown = 0;
     int savePicShown = 0;
     int tracingShown = 0;
+    QList<int> frameCountsAsked;       // the frame counts the frame question offered
+    QList<QStringList> exportFilters;  // the kind lists the export dialog offered
 
     std::optional<QString> openPicFile(QWidget*) override
     {
@@ -42,6 +47,17 @@ public:
         ++tracingShown;
         return take(tracingAnswers);
     }
+    std::optional<QString> openIldaFile(QWidget*) override { return take(ildaAnswers); }
+    std::optional<int> chooseIldaFrame(QWidget*, int frameCount) override
+    {
+        frameCountsAsked << frameCount;
+        return take(frameAnswers);
+    }
+    std::optional<ExportAnswer> exportPicFile(QWidget*, const QStringList& filters) override
+    {
+        exportFilters << filters;
+        return take(exportAnswers);
+    }
     bool askYesNo(QWidget*, const QString& text) override
     {
         questions << text;
@@ -54,16 +70,14 @@ public:
     void showError(QWidget*, const QString& text) override { errors << text; }
 
 private:
-    static std::optional<QString> take(std::deque<std::optional<QString>>& q)
+    template <typename T>
+    static std::optional<T> take(std::deque<std::optional<T>>& q)
     {
         if (q.empty())
             return std::nullopt;
-        const bool answered = q.front().has_value();
-        const QString name = answered ? *q.front() : QString();
+        const std::optional<T> answer = q.front();
         q.pop_front();
-        if (!answered)
-            return std::nullopt;
-        return name;
+        return answer;
     }
 };
 

@@ -43,7 +43,7 @@ QRgb px(const Surfaces& out, int x, int y)
     return out.draw.pixel(x, y) & 0xFFFFFF;
 }
 
-Surfaces draw(const EditorState& s, QRgb fill = kBlack, int mode = 1)
+Surfaces draw(const EditorState& s, QRgb fill = kBlack, Redraw mode = Redraw::Restore)
 {
     Surfaces out;
     FullReturn(mode, s, {kWindow, fill}, nullptr, out);
@@ -215,7 +215,7 @@ void TestFullReturn::previewBackgroundAndPath()
     EditorState s = squarePicture();
     const Surfaces out = draw(s, 0x000080);
     QCOMPARE(out.view.pixel(0, 100) & 0xFFFFFF, kWhite);  // outline in preview column -1
-    QCOMPARE(previewPixel(out, 254, 100), kWhite);         // outline in column 254
+    QCOMPARE(previewPixel(out, 254, 100), kWhite);        // outline in column 254
     QCOMPARE(previewPixel(out, 100, 0), kWhite);
     QCOMPARE(previewPixel(out, 100, 255), kWhite);
     QCOMPARE(previewPixel(out, 255, 100), kWindow);  // column 255 is not covered
@@ -230,7 +230,7 @@ void TestFullReturn::modeZeroDrawsOverWithoutErasing()
     Surfaces out = draw(s);
     s.PointX.fill(10);
     s.PointY.fill(10);
-    FullReturn(0, s, {kWindow, kBlack}, nullptr, out);
+    FullReturn(Redraw::Over, s, {kWindow, kBlack}, nullptr, out);
     // The old path stays on both surfaces; the new one is drawn over it.
     QCOMPARE(px(out, 354, 354), kBlue);
     QCOMPARE(previewPixel(out, 177, 177), kLime);
@@ -244,11 +244,11 @@ void TestFullReturn::tracingPictureHidesGrid()
     QImage tracing(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     tracing.fill(QColor(0x20, 0x40, 0x60));
     Surfaces out;
-    FullReturn(1, s, {kWindow, kBlack}, &tracing, out);
+    FullReturn(Redraw::Restore, s, {kWindow, kBlack}, &tracing, out);
     QCOMPARE(px(out, 100, 16), QRgb(0x204060));  // the grid is under the opaque picture
     QCOMPARE(px(out, 0, 100), kWhite);           // the frame is drawn over it
     // A repaint draws the grid over what is shown.
-    FullReturn(0, s, {kWindow, kBlack}, &tracing, out);
+    FullReturn(Redraw::Over, s, {kWindow, kBlack}, &tracing, out);
     QCOMPARE(px(out, 100, 16), kGrey);
 }
 

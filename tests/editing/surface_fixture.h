@@ -81,7 +81,7 @@ struct SurfaceFixture {
         Surfaces fresh;
         SceneColors colors;
         colors.window = form.palette().color(QPalette::Window).rgb();
-        orved::FullReturn(1, form.editor(), colors, nullptr, fresh);
+        orved::FullReturn(Redraw::Restore, form.editor(), colors, nullptr, fresh);
         return fresh.draw == form.surfaces().draw;
     }
 

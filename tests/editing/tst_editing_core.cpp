@@ -13,9 +13,9 @@ namespace {
 // The window the logic runs in, reduced to what it was last asked to draw.
 struct DrawnPicture : EditorHost {
     explicit DrawnPicture(const EditorState& state) : s(state) {}
-    void FullReturn(int m) override
+    void FullReturn(Redraw m) override
     {
-        mode = m;
+        mode = static_cast<int>(m);
         x = s.PointX;
         y = s.PointY;
     }

@@ -159,7 +159,7 @@ private slots:
     {
         f->ed().PointX[7] = 40;
         f->ed().PointY[7] = 50;
-        f->ed().FigureType = 1;
+        f->ed().FigureType = FigureKind::Circle;
         f->ed().FigureButtonDown = FigureButton::Cucle;
         f->ed().SpeedButtonUndoEnabled = false;
         f->sync();
@@ -168,7 +168,7 @@ private slots:
         f->mouse.press(Qt::LeftButton, px(41), px(48));
         QCOMPARE(f->form.LabelInsdel->text(), QString("8"));
         QCOMPARE(f->ed().CurrentPoint, 7);
-        QCOMPARE(f->ed().FigureType, 0);
+        QCOMPARE(f->ed().FigureType, FigureKind::None);
         QVERIFY(f->form.SpeedButtonOffMade->isButtonDown());
         QVERIFY(!f->form.SpeedButtonCucle->isButtonDown());
         QVERIFY(f->form.SpeedButtonUndo->isEnabled());

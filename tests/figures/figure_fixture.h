@@ -21,7 +21,7 @@ inline Picture pictureOf(const EditorState& s)
 class DrawRecorder : public EditorHost {
 public:
     DrawRecorder(const EditorState& state, EditorHost* inner = nullptr) : m_state(state), m_inner(inner) {}
-    void FullReturn(int mode) override
+    void FullReturn(Redraw mode) override
     {
         drawn.push_back(pictureOf(m_state));
         if (m_inner)

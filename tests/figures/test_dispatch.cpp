@@ -30,9 +30,9 @@ void TestDispatch::init()
     m_ed = Editor{};
     clearEditor(m_ed);
     // A picture that differs from its snapshot, with the undo button spent.
-    m_ed.FigureType = 4;
+    m_ed.FigureType = FigureKind::Star;
     FigureGreate(m_ed);
-    m_ed.FigureType = 0;
+    m_ed.FigureType = FigureKind::None;
     m_ed.PointX[3] = 1;
     m_ed.SpeedButtonUndoEnabled = false;
     m_ed.LabelStatus = "LabelStatus";

@@ -41,7 +41,7 @@ void generate(Editor& ed, int figureType, int option, int mode, bool half = fals
     ed.ScrollBarGorzFigura.Position = size;
     ed.ScrollBarVertFigura.Position = size;
     ed.SpeedButton128Down = half;
-    ed.FigureType = figureType;
+    ed.FigureType = static_cast<FigureKind>(figureType);
     FigureGreate(ed);
 }
 

@@ -111,7 +111,7 @@ void TestSecondHalf::normalisation()
     m_ed.SpeedButtonmirrVertDown = mirrVert;
     m_ed.PointX[k] = static_cast<uint8_t>(pointK.x());
     m_ed.PointY[k] = static_cast<uint8_t>(pointK.y());
-    m_ed.FigureType = 3;
+    m_ed.FigureType = FigureKind::HLine;
     m_ed.FigureButtonDown = FigureButton::Lines;
     m_ed.SpeedButtonUndoEnabled = false;
     const Picture before = pictureOf(m_ed);
@@ -125,7 +125,7 @@ void TestSecondHalf::normalisation()
         QCOMPARE(m_ed.PointX[i], before.first[i]);
         QCOMPARE(m_ed.PointY[i], before.second[i]);
     }
-    QCOMPARE(m_ed.FigureType, 0);
+    QCOMPARE(m_ed.FigureType, FigureKind::None);
     QVERIFY(m_ed.FigureButtonDown == FigureButton::OffMade);
     QVERIFY(!recorder.drawn.empty());
     QVERIFY(recorder.drawn.back() == pictureOf(m_ed));
@@ -140,7 +140,7 @@ void TestSecondHalf::normalisationWith128DownIgnoresOffset()
     m_ed.ScrollBarHalf128.Position = 7;
     m_ed.SpeedButton128Down = true;
     m_ed.SpeedButtonmirrVertDown = true;
-    m_ed.FigureType = 1;
+    m_ed.FigureType = FigureKind::Circle;
     m_ed.FigureButtonDown = FigureButton::Cucle;
     EditorState plain = m_ed;
     MadeHalf(plain);
@@ -151,7 +151,7 @@ void TestSecondHalf::normalisationWith128DownIgnoresOffset()
     QCOMPARE(m_ed.PointY, plain.PointY);
     QVERIFY(!m_ed.SpeedButton128Down);
     QVERIFY(m_ed.FigureButtonDown == FigureButton::OffMade);
-    QCOMPARE(m_ed.FigureType, 0);
+    QCOMPARE(m_ed.FigureType, FigureKind::None);
     // Generation is off: a parameter change no longer touches the picture.
     QVERIFY(SetScrollBarPosition(m_ed, ScrollBarId::Option, 30));
     QCOMPARE(m_ed.PointX, plain.PointX);

@@ -111,7 +111,7 @@ struct Fixture {
             ed.PointX[i] = static_cast<uint8_t>(i * 3 + seed);
             ed.PointY[i] = static_cast<uint8_t>(255 - i + seed * 5);
         }
-        ed.FullReturn(1);
+        ed.FullReturn(Redraw::Restore);
         form.syncControls();
     }
     void undo() { QTest::mouseClick(form.SpeedButtonUndo, Qt::LeftButton); }

@@ -7,9 +7,9 @@
 
 #include "common/scripted_dialogs.h"
 #include "display/full_return.h"
+#include "files/picture_svg.h"
 #include "files/undo.h"
 #include "ilda/ilda_writer.h"
-#include "ilda/picture_svg.h"
 #include "ilda_builder.h"
 #include "shell/base_form.h"
 #include "shell/widgets/paint_box.h"
@@ -39,16 +39,24 @@ private slots:
 private:
     ScriptedDialogs& dialogs() { return *m_dialogs; }
     QString writeFile(const QString& name, const QByteArray& bytes);
+    // The import with the file name path (empty: cancelled) and m_frameAnswer ready.
     void importFile(const QString& path)
     {
-        m_importName = path;
+        dialogs().ildaAnswers = {path.isEmpty() ? std::nullopt : std::optional<QString>(path)};
+        dialogs().frameAnswers = {m_frameAnswer};
         QTest::mouseClick(m_form->SpeedButtonIldaImport, Qt::LeftButton);
+        m_frameCountsAsked = dialogs().frameCountsAsked;
+    }
+    // The export with m_exportName and m_exportFilter as the dialog's answer.
+    void exportPicture()
+    {
+        dialogs().exportAnswers = {ExportAnswer{m_exportName, m_exportFilter}};
+        QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
     }
 
     std::unique_ptr<TBaseForm> m_form;
     ScriptedDialogs* m_dialogs = nullptr;
     std::unique_ptr<QTemporaryDir> m_tmp;  // a fresh folder for every test and row
-    QString m_importName;
     QString m_exportName;
     QString m_exportFilter;
     std::optional<int> m_frameAnswer;
@@ -83,17 +91,8 @@ void TestIldaButtons::init()
     auto d = std::make_unique<ScriptedDialogs>();
     m_dialogs = d.get();
     m_form->setDialogs(std::move(d));
-    m_form->askIldaImportName = [this](QWidget*) { return m_importName; };
-    m_form->askExportName = [this](QWidget*, QString* filter) {
-        *filter = m_exportFilter;
-        return m_exportName;
-    };
     m_frameCountsAsked.clear();
     m_frameAnswer = 1;
-    m_form->askIldaFrame = [this](QWidget*, int count) {
-        m_frameCountsAsked << count;
-        return m_frameAnswer;
-    };
 }
 
 void TestIldaButtons::cleanup()
@@ -143,7 +142,7 @@ void TestIldaButtons::importIsAnUndoableEdit()
     QTest::mouseClick(m_form->SpeedButton128, Qt::LeftButton);
     QTest::mouseClick(m_form->SpeedButtonStars, Qt::LeftButton);
     Editor& ed = m_form->editor();
-    QCOMPARE(ed.FigureType, 4);
+    QCOMPARE(ed.FigureType, FigureKind::Star);
     const Points beforeX = ed.PointX, beforeY = ed.PointY;
 
     const std::vector<TestPoint> frame = gridFrame(1);
@@ -155,7 +154,7 @@ void TestIldaButtons::importIsAnUndoableEdit()
     QCOMPARE(ed.UndoX, beforeX);
     QCOMPARE(ed.UndoY, beforeY);
     QVERIFY(m_form->SpeedButtonUndo->isEnabled());
-    QCOMPARE(ed.FigureType, 0);
+    QCOMPARE(ed.FigureType, FigureKind::None);
     QVERIFY(m_form->SpeedButtonOffMade->isButtonDown());
     QVERIFY(!m_form->SpeedButtonStars->isButtonDown());
     QVERIFY(!m_form->SpeedButton128->isButtonDown());
@@ -286,7 +285,7 @@ void TestIldaButtons::exportFormats()
     const EditorState before = ed;
     m_exportName = m_tmp->filePath(name);
     m_exportFilter = filter;
-    QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
+    exportPicture();
     QVERIFY(dialogs().errors.isEmpty());
     QVERIFY(dialogs().questions.isEmpty());
     QFile f(m_tmp->filePath(written));
@@ -317,14 +316,14 @@ void TestIldaButtons::exportAsksBeforeOverwriting()
     m_exportName = path;
     m_exportFilter.clear();
     dialogs().yesNoAnswers = {false};
-    QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
+    exportPicture();
     QCOMPARE(dialogs().questions, QStringList{"Файл с таким именем существует, переписать?"});
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("old content"));
     f.close();
     dialogs().yesNoAnswers = {true};
-    QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
+    exportPicture();
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("ILDA"));
 }
@@ -332,7 +331,7 @@ void TestIldaButtons::exportAsksBeforeOverwriting()
 void TestIldaButtons::exportWriteError()
 {
     m_exportName = m_tmp->filePath("no/such/folder/pic.ild");
-    QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
+    exportPicture();
     QCOMPARE(dialogs().errors, QStringList{"Invalid filename."});
 }
 

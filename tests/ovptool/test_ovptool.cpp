@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "files/picture_svg.h"
 #include "ilda/ilda_builder.h"
 #include "ilda/ilda_writer.h"
-#include "ilda/picture_svg.h"
 #include "ovptool_runner.h"
 
 using namespace orved;

@@ -144,9 +144,9 @@ void TestBaseForm::startStates()
     QVERIFY(down("SpeedButtonWeb"));
     QVERIFY(!down("SpeedButtonPicVisible"));
     QVERIFY(down("SpeedButtonOffMade"));
-    for (const char* up : {"SpeedButtonCucle", "SpeedButtonTreug", "SpeedButtonLines", "SpeedButtonLinesVert",
-                           "SpeedButtonPoints", "SpeedButtonStars", "SpeedButton128", "SpeedButtonMirrGor",
-                           "SpeedButtonmirrVert"})
+    for (const char* up :
+         {"SpeedButtonCucle", "SpeedButtonTreug", "SpeedButtonLines", "SpeedButtonLinesVert", "SpeedButtonPoints",
+          "SpeedButtonStars", "SpeedButton128", "SpeedButtonMirrGor", "SpeedButtonmirrVert"})
         QVERIFY2(!down(up), up);
     QVERIFY(child("SpeedButtonUndo")->isEnabled());
     QVERIFY(child<QCheckBox>("CheckBoxDir")->isChecked());
@@ -173,7 +173,7 @@ void TestBaseForm::startStates()
         QCOMPARE(b, uint8_t(127));
     QCOMPARE(ed.HitPoint, 1000);
     QCOMPARE(ed.CurrentPoint, 500);
-    QCOMPARE(ed.FigureType, 0);
+    QCOMPARE(ed.FigureType, FigureKind::None);
     QCOMPARE(ed.SaveDialogFileName, std::string("Pic001"));
     QVERIFY(m_form->findChild<QTimer*>("TimerAvtoSave")->isActive());
     QCOMPARE(m_form->findChild<QTimer*>("TimerAvtoSave")->interval(), 10000);
@@ -228,9 +228,9 @@ void TestBaseForm::tabOrder()
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    const QStringList order = {"ScrollBarGorzFigura", "ScrollBarVertFigura", "CheckBoxSizeTogeze", "ScrollBarOption",
-                               "ScrollBarMode",       "ScrollBarHalf128",    "ColorBoxShapeView",  "CheckBoxDir",
-                               "ScrollBarGorzFigura"};
+    const QStringList order = {"ScrollBarGorzFigura", "ScrollBarVertFigura", "CheckBoxSizeTogeze",
+                               "ScrollBarOption",     "ScrollBarMode",       "ScrollBarHalf128",
+                               "ColorBoxShapeView",   "CheckBoxDir",         "ScrollBarGorzFigura"};
     child(order.first().toLatin1().constData())->setFocus();
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -83,7 +83,7 @@ void TestTracingForm::selectCircleWithMirroredHalf()
 {
     Editor& ed = m_form->editor();
     ed.FigureButtonDown = FigureButton::Cucle;
-    ed.FigureType = 1;
+    ed.FigureType = FigureKind::Circle;
     ed.SpeedButton128Down = true;
     ed.SpeedButtonMirrGorDown = true;
     ed.SpeedButtonmirrVertDown = true;
@@ -133,7 +133,7 @@ void TestTracingForm::loadShowsPictureStretched()
     QVERIFY(!ed.SpeedButton128Down && !m_form->SpeedButton128->isButtonDown());
     QVERIFY(!ed.SpeedButtonMirrGorDown && !m_form->SpeedButtonMirrGor->isButtonDown());
     QVERIFY(!ed.SpeedButtonmirrVertDown && !m_form->SpeedButtonmirrVert->isButtonDown());
-    QCOMPARE(ed.FigureType, 0);
+    QCOMPARE(ed.FigureType, FigureKind::None);
     QCOMPARE(ed.FigureButtonDown, FigureButton::OffMade);
     QVERIFY(m_form->SpeedButtonOffMade->isButtonDown() && !m_form->SpeedButtonCucle->isButtonDown());
     QVERIFY(ed.SpeedButtonPicVisibleDown && m_form->SpeedButtonPicVisible->isButtonDown());
@@ -161,7 +161,7 @@ void TestTracingForm::loadShowsPictureStretched()
 void TestTracingForm::cancelledDialogChangesNothing()
 {
     selectCircleWithMirroredHalf();
-    m_form->FullReturn(1);
+    m_form->FullReturn(Redraw::Restore);
     const EditorState before = m_form->editor();
     const QImage surface = m_form->surfaces().draw;
     const QImage picture = m_form->ImageDraw;
@@ -199,7 +199,7 @@ void TestTracingForm::unknownExtensionAfterButtonsWentUp()
     QVERIFY(!ed.SpeedButton128Down && !m_form->SpeedButton128->isButtonDown());
     QVERIFY(!ed.SpeedButtonMirrGorDown && !ed.SpeedButtonmirrVertDown);
     QVERIFY(!m_form->SpeedButtonMirrGor->isButtonDown() && !m_form->SpeedButtonmirrVert->isButtonDown());
-    QCOMPARE(ed.FigureType, 0);
+    QCOMPARE(ed.FigureType, FigureKind::None);
     QVERIFY(m_form->SpeedButtonOffMade->isButtonDown());
     // The picture, its visibility, the grid and the caption are as before.
     QCOMPARE(m_form->ImageDraw, picture);
@@ -288,7 +288,7 @@ void TestTracingForm::figureBarsNoLongerChangeThePicture()
     QTest::mouseClick(m_form->SpeedButtonCucle, Qt::LeftButton);
     QTest::mouseClick(m_form->SpeedButton128, Qt::LeftButton);
     Editor& ed = m_form->editor();
-    QCOMPARE(ed.FigureType, 1);
+    QCOMPARE(ed.FigureType, FigureKind::Circle);
     QVERIFY(ed.SpeedButton128Down);
     const Points circleX = ed.PointX;
     const Points circleY = ed.PointY;

@@ -1,8 +1,6 @@
 // Parsing of the command line.
 #include "args.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace ovptool {
@@ -67,17 +65,6 @@ int Args::number(const std::string& option, int min, int max, int fallback) cons
         throw UsageError("option " + option + " must be a whole number from " + std::to_string(min) + " to " +
                          std::to_string(max) + ", not '" + s + "'");
     return v;
-}
-
-std::string extensionOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return {};
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
 }
 
 }  // namespace ovptool

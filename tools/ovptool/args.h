@@ -43,7 +43,4 @@ private:
     std::set<std::string> m_flags;
 };
 
-// The file name's extension, lower case, without the dot ("" when there is none).
-std::string extensionOf(const std::string& path);
-
 }  // namespace ovptool

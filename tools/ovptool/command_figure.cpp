@@ -16,19 +16,12 @@ const char* const kFigureKinds = "circle, polygon, hline, vline, star or centre"
 
 namespace {
 
-struct Kind {
-    FigureButton button;
-    void (*click)(Editor&);
-};
+using Click = void (*)(Editor&);
 
-const std::map<std::string, Kind> kKinds = {
-    {"circle", {FigureButton::Cucle, &SpeedButtonCucleClick}},
-    {"polygon", {FigureButton::Treug, &SpeedButtonTreugClick}},
-    {"hline", {FigureButton::Lines, &SpeedButtonLinesClick}},
-    {"vline", {FigureButton::LinesVert, &SpeedButtonLinesVertClick}},
-    {"star", {FigureButton::Stars, &SpeedButtonStarsClick}},
-    {"centre", {FigureButton::Points, &SpeedButtonPointsClick}},
-    {"center", {FigureButton::Points, &SpeedButtonPointsClick}},
+const std::map<std::string, Click> kKinds = {
+    {"circle", &SpeedButtonCucleClick},    {"polygon", &SpeedButtonTreugClick}, {"hline", &SpeedButtonLinesClick},
+    {"vline", &SpeedButtonLinesVertClick}, {"star", &SpeedButtonStarsClick},    {"centre", &SpeedButtonPointsClick},
+    {"center", &SpeedButtonPointsClick},
 };
 
 }  // namespace
@@ -69,8 +62,7 @@ int commandFigure(const std::vector<std::string>& argv)
         ed.SpeedButtonmirrVertDown = true;
         SpeedButtonmirrVertClick(ed);
     }
-    ed.FigureButtonDown = kind->second.button;
-    kind->second.click(ed);
+    kind->second(ed);
     // Unlocked sizes, so that each bar keeps its own value.
     if (sizeX != sizeY)
         ed.CheckBoxSizeTogezeChecked = false;
@@ -81,10 +73,7 @@ int commandFigure(const std::vector<std::string>& argv)
     if (mode != 0)
         SetScrollBarPosition(ed, ScrollBarId::Mode, mode);
 
-    Picture p;
-    p.x = ed.PointX;
-    p.y = ed.PointY;
-    writePicture(out, p, args);
+    writePicture(out, Picture{ed.PointX, ed.PointY}, args);
     return kExitOk;
 }
 

@@ -3,8 +3,9 @@
 #include <iostream>
 
 #include "commands.h"
-#include "ilda/byte_source.h"
-#include "ilda/picture_stats.h"
+#include "files/picture_encoders.h"
+#include "files/picture_import.h"
+#include "model/picture_stats.h"
 #include "picture_io.h"
 
 namespace ovptool {
@@ -18,7 +19,7 @@ std::string fixed1(double v)
     return buf;
 }
 
-void printStats(const Picture& p)
+void printStats(const orved::Picture& p)
 {
     const orved::PictureStats st = orved::MeasurePicture(p.x, p.y);
     const int from = st.longestJumpFrom;
@@ -32,11 +33,8 @@ void printStats(const Picture& p)
 
 void printFrames(const std::string& path)
 {
-    int err = 0;
-    const auto src = orved::FileSource::open(path, &err);
-    if (!src)
-        return;  // readPicture has already said why
-    const orved::IldaScan scan = ScanIlda(*src);
+    const orved::IldaFile file(path);
+    const orved::IldaScan& scan = file.scan();  // readPicture has already said why when it is empty
     std::cout << "frames: " << scan.frames.size() << '\n';
     for (size_t i = 0; i < scan.frames.size(); ++i) {
         const orved::IldaFrameInfo& f = scan.frames[i];
@@ -54,9 +52,9 @@ int commandInfo(const std::vector<std::string>& argv)
         throw UsageError("info takes one file");
     const std::string& path = args.positional()[0];
     checkInputOptions(path, args);
-    const Picture p = readPicture(path, args);
+    const orved::Picture p = readPicture(path, args);
     std::cout << "file: " << path << '\n';
-    if (extensionOf(path) == "ild") {
+    if (orved::fileExtension(path) == "ild") {
         printFrames(path);
         std::cout << "frame " << args.number("--frame", 1, 65536, 1) << " as a picture:\n";
     }

@@ -1,17 +1,12 @@
 // Reading and writing pictures by extension.
 #include "picture_io.h"
 
-#include <algorithm>
 #include <iostream>
 
-#include "export/picture_png.h"
-#include "files/atomic_file.h"
-#include "files/picture_file.h"
-#include "ilda/byte_source.h"
-#include "ilda/ilda_import.h"
+#include "export/png_picture_encoder.h"
+#include "files/picture_encoders.h"
+#include "files/picture_import.h"
 #include "ilda/ilda_messages.h"
-#include "ilda/ilda_writer.h"
-#include "ilda/picture_svg.h"
 
 namespace ovptool {
 
@@ -40,19 +35,40 @@ Rgb parseColour(const std::string& text)
     return c;
 }
 
-std::string stem(const std::string& path)
+// Damage that ended the walk early, or sections passed over, with usable frames left.
+void warnAboutDamage(const std::string& path, const IldaScan& scan)
 {
-    const size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.find_last_of('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
+    if (scan.problem != IldaProblem::None)
+        std::cerr << "ovptool: warning: " << quoted(path) << ": " << IldaProblemTextEn(scan.problem, scan.problemOffset)
+                  << '\n';
+    if (scan.skippedSections > 0)
+        std::cerr << "ovptool: warning: " << quoted(path) << ": " << scan.skippedSections
+                  << " section(s) of unknown format skipped\n";
+}
+
+Picture readIldaPicture(const std::string& path, const Args& args)
+{
+    const IldaFile file(path);
+    if (!file.opened())
+        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(file.io()));
+    if (file.frameCount() == 0)
+        throw Failure(quoted(path) + ": " + IldaProblemTextEn(file.scan().problem, file.scan().problemOffset));
+    warnAboutDamage(path, file.scan());
+    const int frame = args.number("--frame", 1, 65536, 1);
+    if (frame > file.frameCount())
+        throw Failure(quoted(path) + " has " + std::to_string(file.frameCount()) + " frame(s); --frame " +
+                      std::to_string(frame) + " does not exist");
+    Picture p;
+    if (const IldaProblem problem = file.loadFrame(frame, p); problem != IldaProblem::None)
+        throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + IldaProblemTextEn(problem, 0));
+    return p;
 }
 
 }  // namespace
 
 void checkInputOptions(const std::string& path, const Args& args)
 {
-    const std::string ext = extensionOf(path);
+    const std::string ext = fileExtension(path);
     if (ext != "ovp" && ext != "ild")
         throw UsageError("cannot read " + quoted(path) + ": input must be an .ovp or .ild file");
     if (args.has("--frame") && ext != "ild")
@@ -62,8 +78,8 @@ void checkInputOptions(const std::string& path, const Args& args)
 
 void checkOutputOptions(const std::string& path, const Args& args)
 {
-    const std::string ext = extensionOf(path);
-    if (ext != "ovp" && ext != "ild" && ext != "svg" && ext != "png")
+    const std::string ext = fileExtension(path);
+    if (!formatForExtension(ext))
         throw UsageError("cannot write " + quoted(path) + ": output must be an .ovp, .ild, .svg or .png file");
     if ((args.has("--format") || args.has("--color")) && ext != "ild")
         throw UsageError("options --format and --color apply only to ILDA output");
@@ -80,77 +96,29 @@ void checkOutputOptions(const std::string& path, const Args& args)
     args.number("--scale", 1, kMaxScale, 1);
 }
 
-IldaScan scanIldaFile(const std::string& path, const ByteSource& src)
-{
-    IldaScan scan = ScanIlda(src);
-    if (scan.frames.empty())
-        throw Failure(quoted(path) + ": " + IldaProblemTextEn(scan.problem, scan.problemOffset));
-    if (scan.problem != IldaProblem::None)
-        std::cerr << "ovptool: warning: " << quoted(path) << ": " << IldaProblemTextEn(scan.problem, scan.problemOffset)
-                  << '\n';
-    if (scan.skippedSections > 0)
-        std::cerr << "ovptool: warning: " << quoted(path) << ": " << scan.skippedSections
-                  << " section(s) of unknown format skipped\n";
-    return scan;
-}
-
 Picture readPicture(const std::string& path, const Args& args)
 {
+    if (fileExtension(path) != "ovp")
+        return readIldaPicture(path, args);
     Picture p;
-    if (extensionOf(path) == "ovp") {
-        FileContent content{};
-        const IoResult r = readPictureFile(path, content);
-        if (r.code == kIoReadBeyondEnd && !r.systemCode)
-            throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
-        if (!r.ok())
-            throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
-        FileImageBytes image{};
-        std::copy(content.begin(), content.end(), image.begin());
-        takePoints(image, p.x, p.y);
-        return p;
-    }
-    int err = 0;
-    const auto src = FileSource::open(path, &err);
-    if (!src)
-        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(ioResultFromErrno(err)));
-    const IldaScan scan = scanIldaFile(path, *src);
-    const int frame = args.number("--frame", 1, 65536, 1);
-    if (frame > static_cast<int>(scan.frames.size()))
-        throw Failure(quoted(path) + " has " + std::to_string(scan.frames.size()) + " frame(s); --frame " +
-                      std::to_string(frame) + " does not exist");
-    const IldaProblem problem = LoadIldaFrame(*src, scan.frames[static_cast<size_t>(frame - 1)], p.x, p.y);
-    if (problem != IldaProblem::None)
-        throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + IldaProblemTextEn(problem, 0));
+    const IoResult r = readOvpPicture(path, p);
+    if (r.code == kIoReadBeyondEnd && !r.systemCode)
+        throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
+    if (!r.ok())
+        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
     return p;
 }
 
 void writePicture(const std::string& path, const Picture& p, const Args& args)
 {
-    const std::string ext = extensionOf(path);
-    std::vector<uint8_t> bytes;
-    if (ext == "ovp") {
-        // As the editor saves before any file was opened: every other byte 127.
-        FileImageBytes image{};
-        image.fill(127);
-        putPoints(image, p.x, p.y);
-        bytes.assign(image.begin(), image.begin() + kFileSize);
-    } else if (ext == "ild") {
-        IldaWriteOptions o;
-        o.format = args.value("--format", "5") == "1" ? kIlda2dIndexed : kIlda2dTrue;
-        if (args.has("--color"))
-            o.colour = parseColour(args.value("--color"));
-        o.name = IldaName(stem(path));
-        bytes = WriteIldaPicture(p.x, p.y, o);
-    } else if (ext == "svg") {
-        const std::string svg = PictureSvg(p.x, p.y, args.number("--scale", 1, kMaxScale, 1));
-        bytes.assign(svg.begin(), svg.end());
-    } else {
-        const QByteArray png = PicturePng(p.x, p.y, args.number("--scale", 1, kMaxScale, 1));
-        if (png.isEmpty())
-            throw Failure("cannot encode the PNG image for " + quoted(path));
-        bytes.assign(png.begin(), png.end());
-    }
-    if (const IoResult r = writeFileAtomically(path, bytes.data(), bytes.size()); !r.ok())
+    EncodeOptions o;
+    o.format = formatForExtension(fileExtension(path)).value_or(PictureFormat::Ovp);
+    if (o.format == PictureFormat::Ilda5 && args.value("--format", "5") == "1")
+        o.format = PictureFormat::Ilda1;
+    if (args.has("--color"))
+        o.colour = parseColour(args.value("--color"));
+    o.scale = args.number("--scale", 1, kMaxScale, 1);
+    if (const IoResult r = writePictureAs(path, p, o, PngPictureEncoder()); !r.ok())
         throw Failure("cannot write " + quoted(path) + ": " + ioErrorText(r));
 }
 

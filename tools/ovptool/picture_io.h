@@ -1,19 +1,14 @@
 // Pictures in and out of files for ovptool, the format chosen by the file's extension:
-// .ovp and .ild are read; .ovp, .ild, .svg and .png are written.
+// .ovp and .ild are read; .ovp, .ild, .svg and .png are written. The reading and writing
+// are the core's; what is here is the options and the wording of failures.
 #pragma once
 
 #include <string>
 
 #include "args.h"
-#include "ilda/ilda_reader.h"
-#include "model/editor_state.h"
+#include "model/picture.h"
 
 namespace ovptool {
-
-struct Picture {
-    orved::Points x{};
-    orved::Points y{};
-};
 
 // The value options that readPicture and writePicture understand.
 inline const std::set<std::string> kInputOptions = {"--frame"};
@@ -25,11 +20,8 @@ void checkOutputOptions(const std::string& path, const Args& args);
 
 // An .ovp picture, or the frame --frame (from 1) of an ILDA file made into 256 points.
 // Damage that left usable frames is reported on stderr as a warning.
-Picture readPicture(const std::string& path, const Args& args);
+orved::Picture readPicture(const std::string& path, const Args& args);
 
-void writePicture(const std::string& path, const Picture& picture, const Args& args);
-
-// The ILDA file's frames, or a Failure naming why there are none.
-orved::IldaScan scanIldaFile(const std::string& path, const orved::ByteSource& src);
+void writePicture(const std::string& path, const orved::Picture& picture, const Args& args);
 
 }  // namespace ovptool

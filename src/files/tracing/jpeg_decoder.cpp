@@ -9,6 +9,8 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
+#include "model/surface.h"
+
 namespace orved {
 
 namespace {
@@ -53,8 +55,8 @@ extern "C" void ignoreMessage(j_common_ptr, int) {}
 unsigned scaleDenominator(unsigned width, unsigned height)
 {
     for (unsigned d : {8u, 4u, 2u}) {
-        if ((width + d - 1) / d >= static_cast<unsigned>(kTracingSize) &&
-            (height + d - 1) / d >= static_cast<unsigned>(kTracingSize))
+        if ((width + d - 1) / d >= static_cast<unsigned>(kSurfaceSize) &&
+            (height + d - 1) / d >= static_cast<unsigned>(kSurfaceSize))
             return d;
     }
     return 1;

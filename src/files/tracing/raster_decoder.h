@@ -1,7 +1,7 @@
 // Bitmaps and icons through Qt's image readers, with their sizes checked before decoding.
 #pragma once
 
-#include "files/tracing/tracing_picture.h"
+#include "files/tracing/decoded_picture.h"
 
 namespace orved {
 

@@ -7,6 +7,7 @@
 #include "files/tracing/jpeg_decoder.h"
 #include "files/tracing/metafile_renderer.h"
 #include "files/tracing/raster_decoder.h"
+#include "model/surface.h"
 
 namespace orved {
 
@@ -67,7 +68,7 @@ TracingPicture ReadTracingPicture(const QString& path, QSize metafileSize)
 
 TracingPicture LoadTracingPicture(const QString& path)
 {
-    const QSize surface(kTracingSize, kTracingSize);
+    const QSize surface(kSurfaceSize, kSurfaceSize);
     TracingPicture picture = ReadTracingPicture(path, surface);
     if (!picture.ok())
         return picture;

@@ -3,28 +3,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QSize>
 #include <QString>
 
+#include "files/tracing/decoded_picture.h"
+
 namespace orved {
-
-// Side of the square the tracing picture is stretched to (the drawing surface).
-inline constexpr int kTracingSize = 512;
-// Files larger than this are refused before they are read.
-inline constexpr qint64 kMaxTracingFileBytes = 128LL * 1024 * 1024;
-// Raster pictures with more pixels than this are refused before their pixels are allocated.
-inline constexpr qint64 kMaxTracingPixels = 40LL * 1000 * 1000;
-
-// A decoded picture, or the reason why there is none.
-struct TracingPicture {
-    QImage image;     // null on failure
-    QSize pixelSize;  // the picture's own size: raster pixels, or the metafile's frame
-    QString error;    // set on failure
-
-    bool ok() const { return !image.isNull(); }
-    static TracingPicture failure(const QString& message) { return {QImage(), QSize(), message}; }
-};
 
 // Lower-case extension of a file name without the dot ("" when there is none).
 QString tracingExtension(const QString& path);
@@ -36,7 +20,7 @@ TracingPicture DecodeTracingPicture(const QByteArray& data, const QString& exten
 // Reads and decodes a file, the format chosen by its extension (case-insensitive).
 TracingPicture ReadTracingPicture(const QString& path, QSize metafileSize);
 
-// Reads a file and stretches it to kTracingSize x kTracingSize without keeping the aspect
+// Reads a file and stretches it to kSurfaceSize x kSurfaceSize without keeping the aspect
 // ratio, as the drawing surface shows it.
 TracingPicture LoadTracingPicture(const QString& path);
 

@@ -10,18 +10,11 @@ namespace orved {
 
 namespace {
 
-std::optional<MouseButton> toButton(Qt::MouseButton b)
+std::optional<Qt::MouseButton> toButton(Qt::MouseButton b)
 {
-    switch (b) {
-    case Qt::LeftButton:
-        return MouseButton::Left;
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return std::nullopt;
-    }
+    if (b == Qt::LeftButton || b == Qt::RightButton || b == Qt::MiddleButton)
+        return b;
+    return std::nullopt;
 }
 
 // Positions outside the widget (while the mouse is grabbed) may be negative; floor keeps
@@ -40,25 +33,15 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StaticContents);
 }
 
-void PaintBox::setSurfaceCursor(Cursor cursor)
+void PaintBox::setSurfaceCursor(std::optional<Qt::CursorShape> shape)
 {
-    if (cursor == m_cursor)
+    if (shape == m_shape)
         return;
-    m_cursor = cursor;
-    switch (cursor) {
-    case Cursor::crDefault:
+    m_shape = shape;
+    if (shape)
+        setCursor(*shape);
+    else
         unsetCursor();
-        break;
-    case Cursor::crDrag:
-        setCursor(Qt::DragMoveCursor);
-        break;
-    case Cursor::crArrow:
-        setCursor(Qt::ArrowCursor);
-        break;
-    case Cursor::crSizeAll:
-        setCursor(Qt::SizeAllCursor);
-        break;
-    }
 }
 
 void PaintBox::paintEvent(QPaintEvent* event)

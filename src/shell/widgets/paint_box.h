@@ -4,8 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
-
-#include "model/editor_state.h"
+#include <optional>
 
 namespace orved {
 
@@ -16,12 +15,14 @@ public:
 
     // The image shown; owned by the caller and drawn as it is at each repaint.
     void setSource(const QImage* image) { m_source = image; }
-    void setSurfaceCursor(Cursor cursor);
+    // The cursor over the surface; nullopt: the parent's.
+    void setSurfaceCursor(std::optional<Qt::CursorShape> shape);
 
 signals:
-    void mouseDown(orved::MouseButton button, int x, int y);
+    // Only the left, right and middle buttons are reported.
+    void mouseDown(Qt::MouseButton button, int x, int y);
     void mouseMove(int x, int y);
-    void mouseUp(orved::MouseButton button, int x, int y);
+    void mouseUp(Qt::MouseButton button, int x, int y);
     void doubleClick();
 
 protected:
@@ -33,7 +34,7 @@ protected:
 
 private:
     const QImage* m_source = nullptr;
-    Cursor m_cursor = Cursor::crDefault;
+    std::optional<Qt::CursorShape> m_shape;
 };
 
 }  // namespace orved

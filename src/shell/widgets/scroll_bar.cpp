@@ -13,13 +13,13 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
     });
 }
 
-void ScrollBar::setFromState(const ScrollBarState& state)
+void ScrollBar::setFromState(const ScrollBarRange& state)
 {
     m_showing = true;
-    setRange(state.Min, state.Max);
-    setSingleStep(state.SmallChange);
-    setPageStep(state.LargeChange);
-    setValue(state.Position);
+    setRange(state.min, state.max);
+    setSingleStep(state.smallChange);
+    setPageStep(state.largeChange);
+    setValue(state.position);
     m_showing = false;
 }
 
@@ -37,28 +37,28 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
     // Qt's scroll bar inverts its controls for the mouse wheel, which also turns the left
     // and right arrow keys around; a horizontal bar here moves the way the arrow points.
     switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        triggerAction(SliderSingleStepSub);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        triggerAction(SliderSingleStepAdd);
-        break;
-    case Qt::Key_PageUp:
-        triggerAction(SliderPageStepSub);
-        break;
-    case Qt::Key_PageDown:
-        triggerAction(SliderPageStepAdd);
-        break;
-    case Qt::Key_Home:
-        triggerAction(SliderToMinimum);
-        break;
-    case Qt::Key_End:
-        triggerAction(SliderToMaximum);
-        break;
-    default:
-        QScrollBar::keyPressEvent(event);
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            triggerAction(SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            triggerAction(SliderToMaximum);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
     }
 }
 

@@ -6,16 +6,23 @@
 
 #include <QScrollBar>
 
-#include "model/editor_state.h"
-
 namespace orved {
+
+// Range, position and steps, in the order the editor's bar states list them.
+struct ScrollBarRange {
+    int min = 0;
+    int max = 100;
+    int position = 0;
+    int smallChange = 1;
+    int largeChange = 1;
+};
 
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     explicit ScrollBar(QWidget* parent = nullptr);
 
-    void setFromState(const ScrollBarState& state);
+    void setFromState(const ScrollBarRange& state);
     void showPosition(int position);
 
 signals:

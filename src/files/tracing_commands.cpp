@@ -1,13 +1,12 @@
 // Tracing-picture commands on the editor state.
-#include "files/tracing/tracing_commands.h"
+#include "files/tracing_commands.h"
 
 namespace orved {
 
 void TracingLoadPrepare(EditorState& s)
 {
     s.SpeedButton128Down = false;
-    s.FigureButtonDown = FigureButton::OffMade;
-    s.FigureType = 0;
+    switchFigureGenerationOff(s);
     s.SpeedButtonMirrGorDown = false;
     s.SpeedButtonmirrVertDown = false;
 }
@@ -18,13 +17,13 @@ void TracingLoadShow(Editor& ed, const std::string& fullPath)
     ed.SpeedButtonPicVisibleDown = true;
     ed.SpeedButtonWebDown = false;
     ed.TitlePicture = " [" + fullPath + "] ";
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 void SpeedButtonPicVisibleClick(Editor& ed)
 {
     ed.ImageDrawVisible = ed.SpeedButtonPicVisibleDown;
-    ed.FullReturn(1);
+    ed.FullReturn(Redraw::Restore);
 }
 
 }  // namespace orved

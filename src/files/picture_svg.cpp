@@ -1,5 +1,5 @@
 // SVG text of the path; coordinates are pixel centres, so a point at c lies on pixel c.
-#include "ilda/picture_svg.h"
+#include "files/picture_svg.h"
 
 #include <algorithm>
 #include <locale>

@@ -1,5 +1,5 @@
 // Path length, longest jump and the distinct positions of a picture.
-#include "ilda/picture_stats.h"
+#include "model/picture_stats.h"
 
 #include <bitset>
 #include <cmath>

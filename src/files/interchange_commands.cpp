@@ -1,0 +1,81 @@
+// ILDA import and the export of the picture.
+#include "files/interchange_commands.h"
+
+#include "files/file_commands.h"
+#include "files/picture_file.h"
+#include "files/picture_import.h"
+#include "ilda/ilda_import.h"
+#include "ilda/ilda_messages.h"
+
+namespace orved {
+
+ExportChoice resolveExport(std::string& name, const std::string& filter)
+{
+    ExportChoice chosen = kExportChoices[0];
+    for (const ExportChoice& c : kExportChoices)
+        if (filter == c.filter)
+            chosen = c;
+    const std::string extension = fileExtension(name);
+    if (extension == formatExtension(chosen.format))
+        return chosen;
+    for (const ExportChoice& c : kExportChoices)
+        if (extension == formatExtension(c.format))
+            return c;
+    name += std::string(".") + formatExtension(chosen.format);
+    return chosen;
+}
+
+ImportResult importIlda(Editor& ed, InterchangeUi& ui)
+{
+    const std::optional<std::string> name = ui.openIldaFile();
+    if (!name)
+        return ImportResult::Cancelled;
+    const IldaFile file(*name);
+    if (!file.opened()) {
+        // As the picture-file open says it: its own text for a missing file, else the error.
+        ui.showError(file.missing() ? kTextFileNotFound : ioErrorMessage(file.io()));
+        return ImportResult::Failed;
+    }
+    if (file.frameCount() == 0) {
+        ui.showError(IldaProblemTextRu(file.scan().problem, file.scan().problemOffset));
+        return ImportResult::Failed;
+    }
+    int frame = 1;
+    if (file.frameCount() > 1) {
+        const std::optional<int> chosen = ui.chooseIldaFrame(file.frameCount());
+        if (!chosen)
+            return ImportResult::Cancelled;
+        frame = *chosen;
+    }
+    Picture picture;
+    if (const IldaProblem problem = file.loadFrame(frame, picture); problem != IldaProblem::None) {
+        ui.showError(IldaProblemTextRu(problem, 0));
+        return ImportResult::Failed;
+    }
+    ImportIldaPicture(ed, picture.x, picture.y);
+    return ImportResult::Imported;
+}
+
+ExportResult exportPicture(const EditorState& ed, InterchangeUi& ui, const PngEncoder& png)
+{
+    std::vector<std::string> filters;
+    for (const ExportChoice& c : kExportChoices)
+        filters.emplace_back(c.filter);
+    std::optional<ExportTarget> target = ui.exportPicFile(filters);
+    if (!target)
+        return ExportResult::Cancelled;
+    const ExportChoice choice = resolveExport(target->name, target->filter);
+    if (pictureFileExists(target->name) && !ui.askYesNo(kTextOverwrite))
+        return ExportResult::Declined;
+    EncodeOptions options;
+    options.format = choice.format;
+    options.scale = choice.scale;
+    const IoResult r = writePictureAs(target->name, Picture{ed.PointX, ed.PointY}, options, png);
+    if (!r.ok()) {
+        showIoError(ui, r);
+        return ExportResult::Failed;
+    }
+    return ExportResult::Exported;
+}
+
+}  // namespace orved

@@ -1,0 +1,43 @@
+// The interchange commands of the main window: a frame of an ILDA file brought in as the
+// picture, and the picture written as ILDA (format 5 or 1), SVG or PNG. A failed step ends
+// its command with the error box and leaves the picture and the target file as they were.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "files/interchange_ui.h"
+#include "files/picture_encoders.h"
+#include "model/editor_state.h"
+
+namespace orved {
+
+enum class ImportResult { Cancelled, Failed, Imported };
+enum class ExportResult { Cancelled, Declined, Failed, Exported };
+
+// One entry of the export dialog's kind list.
+struct ExportChoice {
+    const char* filter;
+    PictureFormat format;
+    int scale;
+};
+
+inline constexpr ExportChoice kExportChoices[] = {
+    {"ILDA, формат 5: цвет (*.ild)", PictureFormat::Ilda5, 1},
+    {"ILDA, формат 1: палитра, для старых проигрывателей (*.ild)", PictureFormat::Ilda1, 1},
+    {"Рисунок SVG (*.svg)", PictureFormat::Svg, 1},
+    {"Рисунок PNG 256×256 (*.png)", PictureFormat::Png, 1},
+    {"Рисунок PNG 1024×1024 (*.png)", PictureFormat::Png, 4},
+};
+
+// The kind a file gets: the one its name's extension names where it names one, else the
+// chosen entry (the first when none matches), whose extension the name then gets.
+ExportChoice resolveExport(std::string& name, const std::string& filter);
+
+// The import: the file, its frame when it has several, then an ordinary undoable edit.
+ImportResult importIlda(Editor& ed, InterchangeUi& ui);
+
+// The export: the file and its kind, the overwrite question, the write. The picture stays.
+ExportResult exportPicture(const EditorState& ed, InterchangeUi& ui, const PngEncoder& png);
+
+}  // namespace orved
