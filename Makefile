@@ -4,12 +4,12 @@
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev \
             libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libbenchmark-dev \
             xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2 \
-            dpkg-dev desktop-file-utils libxml2-utils file
+            dpkg-dev desktop-file-utils libxml2-utils file clang-format
 BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-fast test-asan bench format clean package
+.PHONY: all deps configure build run test test-fast test-asan bench format format-check clean package
 
 all: build
 
@@ -46,7 +46,8 @@ run: build
 	  ./$(BUILD)/orved; \
 	fi
 
-# Every test, then the core and window tests once more under AddressSanitizer and UBSan.
+# Every test (the format check among them), then the core and window tests once more under
+# AddressSanitizer and UBSan. Both builds treat warnings as errors.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
 	$(MAKE) test-asan
@@ -64,7 +65,10 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+format-check:
+	sh tools/check-format.sh clang-format .
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

@@ -193,4 +193,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestEditingCore)
-#include "tst_editing_core.moc"
+#include "test_editing_core.moc"

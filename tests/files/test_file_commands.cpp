@@ -582,4 +582,4 @@ void TestFileCommands::randomFilesOpenOrFail()
 }
 
 QTEST_MAIN(TestFileCommands)
-#include "tst_file_commands.moc"
+#include "test_file_commands.moc"

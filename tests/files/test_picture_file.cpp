@@ -239,4 +239,4 @@ void TestPictureFile::writerLeavesDevicesInPlace()
 }
 
 QTEST_APPLESS_MAIN(TestPictureFile)
-#include "tst_picture_file.moc"
+#include "test_picture_file.moc"

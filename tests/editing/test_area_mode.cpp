@@ -185,4 +185,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAreaMode)
-#include "tst_area_mode.moc"
+#include "test_area_mode.moc"

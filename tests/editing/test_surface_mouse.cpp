@@ -337,4 +337,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSurfaceMouse)
-#include "tst_surface_mouse.moc"
+#include "test_surface_mouse.moc"

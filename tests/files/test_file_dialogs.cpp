@@ -207,4 +207,4 @@ void TestFileDialogs::errorBox()
 }
 
 QTEST_MAIN(TestFileDialogs)
-#include "tst_file_dialogs.moc"
+#include "test_file_dialogs.moc"
