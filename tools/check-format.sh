@@ -6,15 +6,11 @@ set -eu
 clang_format=$1
 cd "$2"
 files=$(find src tests bench tools -name '*.cpp' -o -name '*.h' | sort)
-drift=""
-for f in $files; do
-    if ! "$clang_format" --dry-run --Werror "$f" >/dev/null 2>&1; then
-        drift="$drift $f"
-    fi
-done
-if [ -n "$drift" ]; then
-    echo "Files that differ from .clang-format (run 'make format'):"
-    for f in $drift; do echo "  $f"; done
-    exit 1
+# One run over every file; its complaints start with the file's name.
+if report=$("$clang_format" --dry-run --Werror $files 2>&1); then
+    echo "All $(echo "$files" | wc -l) files follow .clang-format."
+    exit 0
 fi
-echo "All $(echo "$files" | wc -l) files follow .clang-format."
+echo "Files that differ from .clang-format (run 'make format'):"
+echo "$report" | grep -o '^[^ :]*\.\(cpp\|h\):' | tr -d ':' | sort -u | sed 's/^/  /'
+exit 1
