@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "display/full_return.h"
+#include "ilda/ilda_reader.h"
 #include "model/editor_state.h"
+#include "scanner/scan_frame.h"
 #include "shell/dialogs.h"
 
 class QCheckBox;
@@ -21,6 +23,7 @@ namespace orved {
 class ColorBox;
 class Label;
 class PaintBox;
+class ProjectorWindow;
 class ScrollBar;
 class SpeedButton;
 class TAboutForm;
@@ -175,6 +178,12 @@ public:
     void SpeedButtonIldaImportClick();
     void SpeedButtonIldaExportClick();
 
+    // The projector window: the picture as the laser will draw it. Made at the first
+    // click, then shown again; null until then.
+    SpeedButton* SpeedButtonProjector = nullptr;
+    void SpeedButtonProjectorClick();
+    ProjectorWindow* projectorWindow() const { return m_projector; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -200,6 +209,13 @@ private:
 
     // Interchange formats.
     void buildInterchangeButtons();
+
+    // Projector.
+    void buildProjectorButton();
+    // Keeps an imported frame as it was, for the projector to compare with its picture.
+    void rememberIldaOriginal(const ByteSource& src, const IldaFrameInfo& frame);
+    ProjectorWindow* m_projector = nullptr;
+    ScanFrame m_ildaOriginal;
 
     Editor m_ed;
     Surfaces m_surfaces;

@@ -6,6 +6,7 @@
 #include "ilda/byte_source.h"
 #include "ilda/picture_stats.h"
 #include "picture_io.h"
+#include "scan_report.h"
 
 namespace ovptool {
 
@@ -49,7 +50,9 @@ void printFrames(const std::string& path)
 
 int commandInfo(const std::vector<std::string>& argv)
 {
-    const Args args(argv, kInputOptions, {});
+    std::set<std::string> options = kInputOptions;
+    options.insert(kScanOptions.begin(), kScanOptions.end());
+    const Args args(argv, options, {});
     if (args.positional().size() != 1)
         throw UsageError("info takes one file");
     const std::string& path = args.positional()[0];
@@ -61,6 +64,11 @@ int commandInfo(const std::vector<std::string>& argv)
         std::cout << "frame " << args.number("--frame", 1, 65536, 1) << " as a picture:\n";
     }
     printStats(p);
+    const ScanSettings settings = scanSettings(args);
+    const orved::ScanFrame frame = orved::FrameFromPicture(p.x, p.y);
+    const orved::ScannerModel scanner = orved::ScannerFromRating(settings.rating);
+    printScanReport(std::cout, settings,
+                    orved::ReadScan(frame, orved::SimulateScan(frame, settings.pointsPerSecond, scanner), scanner));
     return kExitOk;
 }
 
