@@ -1,6 +1,6 @@
 // Depositing the beam's light along the trace, fading the old light and toning the result
-// into pixels: only the part of the image the beam reaches is touched, so a small picture
-// costs little.
+// into pixels: only the pixels the beam reaches are touched, so a frame costs about what
+// its path is long.
 #include "display/beam_image.h"
 
 #include <QPainter>
@@ -16,7 +16,7 @@ namespace {
 
 // A beam moving evenly along a path of this many coordinate steps shows at full green;
 // a longer path spreads the same laser power thinner and shows dimmer, as on the wall.
-constexpr float kReferencePath = 1400;
+constexpr float kReferencePath = 700;
 
 constexpr int kToneSteps = 1024;
 constexpr float kToneRange = 4;  // light values from 0 to this map onto the table
@@ -51,62 +51,65 @@ void BeamImage::setZoom(int zoom)
 {
     m_zoom = std::clamp(zoom, kMinBeamZoom, kMaxBeamZoom);
     m_side = kPointCount * m_zoom;
-    m_light.assign(size_t(m_side) * size_t(m_side), 0.0f);
+    m_slot.assign(size_t(m_side) * size_t(m_side), -1);
+    m_lit.clear();
+    m_value.clear();
+    m_dark = 0;
+    m_rings.clear();
     m_image = QImage(m_side, m_side, QImage::Format_RGB32);
     m_image.fill(Qt::black);
-    m_shown = {};
-    m_touched = {};
-}
-
-void BeamImage::splat(float x, float y, float light)
-{
-    // Shared out over the four pixels around the point, by how near their centres lie.
-    const float px = x - 0.5f;
-    const float py = y - 0.5f;
-    const float fx = std::floor(px);
-    const float fy = std::floor(py);
-    if (fx < -1 || fy < -1 || fx >= float(m_side) || fy >= float(m_side))
-        return;  // overshoot beyond the picture's field
-    const int ix = int(fx);
-    const int iy = int(fy);
-    const float ax = px - fx;
-    const float ay = py - fy;
-    const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
-    for (int k = 0; k < 4; ++k) {
-        const int cx = ix + (k & 1);
-        const int cy = iy + (k >> 1);
-        if (cx < 0 || cy < 0 || cx >= m_side || cy >= m_side)
-            continue;
-        m_light[size_t(cy) * size_t(m_side) + size_t(cx)] += light * w[k];
-    }
-    m_touched |= QRect(std::max(ix, 0), std::max(iy, 0), 2, 2);
 }
 
 void BeamImage::deposit(float x0, float y0, float x1, float y1, float light)
 {
-    // The segment's light spread evenly along it, about one deposit per pixel of length.
-    const float length = std::hypot(x1 - x0, y1 - y0);
-    const int steps = int(length) + 1;
+    // The segment's light spread evenly along it, one deposit per pixel it crosses along
+    // its longer axis (as a line is drawn), each into the pixel it falls in; a point
+    // outside the field (overshoot) leaves nothing.
+    const float dx = x1 - x0;
+    const float dy = y1 - y0;
+    const int steps = int(std::max(std::abs(dx), std::abs(dy))) + 1;
     const float each = light / float(steps);
-    for (int j = 0; j < steps; ++j) {
-        const float t = (float(j) + 0.5f) / float(steps);
-        splat(x0 + t * (x1 - x0), y0 + t * (y1 - y0), each);
+    const float side = float(m_side);
+    const float sx = dx / float(steps);
+    const float sy = dy / float(steps);
+    float x = x0 + 0.5f * sx;
+    float y = y0 + 0.5f * sy;
+    auto inside = [side](float u, float v) { return u >= 0 && v >= 0 && u < side && v < side; };
+    if (inside(x0, y0) && inside(x1, y1)) {
+        // The usual case: the whole segment on the image, no test per pixel.
+        for (int j = 0; j < steps; ++j, x += sx, y += sy)
+            addLight(int(y) * m_side + int(x), each);
+        return;
     }
+    for (int j = 0; j < steps; ++j, x += sx, y += sy)
+        if (inside(x, y))
+            addLight(int(y) * m_side + int(x), each);
 }
 
 void BeamImage::expose(const ScanTrace& trace, float keep)
 {
     keep = std::clamp(keep, 0.0f, 1.0f);
-    const QRect bounds(0, 0, m_side, m_side);
-    // Fade (or clear) the old light where there is any.
-    const QRect old = m_touched & bounds;
-    for (int y = old.top(); y <= old.bottom(); ++y) {
-        float* row = m_light.data() + size_t(y) * size_t(m_side);
-        for (int x = old.left(); x <= old.right(); ++x)
-            row[x] *= keep;
+    // Detached once here; scanLine() would check on every row.
+    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    for (const QRect& r : m_rings)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill(bits + y * m_side + r.left(), bits + y * m_side + r.right() + 1, qRgb(0, 0, 0));
+    m_rings.clear();
+
+    if (keep == 0) {
+        for (const int i : m_lit) {
+            bits[i] = qRgb(0, 0, 0);
+            m_slot[size_t(i)] = -1;
+        }
+        m_lit.clear();
+        m_value.clear();
+        m_dark = 0;
+    } else {
+        if (m_dark > 1024 && 2 * m_dark > m_lit.size())
+            forgetDark();
+        for (float& v : m_value)
+            v *= keep;
     }
-    if (keep == 0)
-        m_touched = {};
 
     const std::vector<BeamSample>& s = trace.samples;
     const double frameTime = trace.sampleTime * double(s.size());
@@ -122,22 +125,35 @@ void BeamImage::expose(const ScanTrace& trace, float keep)
         }
     }
 
-    // Tone what was shown before and what is lit now; elsewhere the image stays black.
-    const QRect lit = m_touched & bounds;
-    const QRect area = (m_shown | lit) & bounds;
     const auto& tone = toneTable();
     const float scale = kToneSteps / kToneRange;
-    // Detached once here; scanLine() would check on every row.
-    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const float* in = m_light.data() + size_t(y) * size_t(m_side);
-        QRgb* out = bits + size_t(y) * size_t(m_side);
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const float v = std::min(in[x] * scale, float(kToneSteps - 1));
-            out[x] = tone[size_t(v)];
-        }
+    m_dark = 0;
+    for (size_t k = 0; k < m_lit.size(); ++k) {
+        const size_t step = size_t(std::min(m_value[k] * scale, float(kToneSteps - 1)));
+        bits[m_lit[k]] = tone[step];
+        m_dark += step == 0;
     }
-    m_shown = lit;
+}
+
+void BeamImage::forgetDark()
+{
+    // Drops the pixels that have faded out (they show black already) and packs the rest.
+    const float scale = kToneSteps / kToneRange;
+    size_t kept = 0;
+    for (size_t k = 0; k < m_lit.size(); ++k) {
+        const int pixel = m_lit[k];
+        if (m_value[k] * scale < 1) {
+            m_slot[size_t(pixel)] = -1;
+            continue;
+        }
+        m_lit[kept] = pixel;
+        m_value[kept] = m_value[k];
+        m_slot[size_t(pixel)] = static_cast<int>(kept);
+        ++kept;
+    }
+    m_lit.resize(kept);
+    m_value.resize(kept);
+    m_dark = 0;
 }
 
 void BeamImage::markPoints(const ScanFrame& frame, const std::vector<int>& points)
@@ -154,7 +170,9 @@ void BeamImage::markPoints(const ScanFrame& frame, const std::vector<int>& point
         const QPointF c(pixelOf(frame[size_t(i)].x, m_zoom), pixelOf(frame[size_t(i)].y, m_zoom));
         p.drawEllipse(c, radius, radius);
         const int r = int(radius) + 2;
-        m_shown |= QRect(int(c.x()) - r, int(c.y()) - r, 2 * r + 1, 2 * r + 1);
+        const QRect ring = QRect(int(c.x()) - r, int(c.y()) - r, 2 * r + 1, 2 * r + 1) & m_image.rect();
+        if (!ring.isEmpty())
+            m_rings.push_back(ring);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 #include <vector>
 
 #include "scanner/scan_frame.h"
@@ -36,14 +37,30 @@ public:
 
 private:
     void deposit(float x0, float y0, float x1, float y1, float light);
-    void splat(float x, float y, float light);
+    void addLight(int pixel, float light)
+    {
+        int& slot = m_slot[size_t(pixel)];
+        if (slot < 0) {
+            slot = static_cast<int>(m_lit.size());
+            m_lit.push_back(pixel);
+            m_value.push_back(light);
+        } else {
+            m_value[size_t(slot)] += light;
+        }
+    }
+    void forgetDark();
 
     int m_zoom = 2;
     int m_side = 512;
-    std::vector<float> m_light;  // per pixel, in units of the tone curve
+    // The light of the pixels the beam has reached, in units of the tone curve: pixel
+    // m_lit[k] holds m_value[k], and m_slot maps a pixel to its k (-1: none). Fading and
+    // toning run over these packed arrays and cost what the beam covers, not the image.
+    std::vector<int> m_slot;
+    std::vector<int> m_lit;
+    std::vector<float> m_value;
+    size_t m_dark = 0;  // listed pixels whose light has faded below the first tone
     QImage m_image;
-    QRect m_shown;    // where the image may be other than black
-    QRect m_touched;  // where this frame's light fell
+    std::vector<QRect> m_rings;  // where the lag rings were drawn, to be cleared
 };
 
 }  // namespace orved

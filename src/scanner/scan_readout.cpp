@@ -18,7 +18,7 @@ ScanReadout ReadScan(const ScanFrame& frame, const ScanTrace& trace, const Scann
     for (size_t i = 0; i < n; ++i) {
         const ScanPoint& a = frame[i];
         const ScanPoint& b = frame[(i + 1) % n];
-        const double d = std::hypot(b.x - a.x, b.y - a.y);
+        const double d = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
         r.pathLength += d;
         if (d > r.longestJump) {
             r.longestJump = d;
@@ -30,8 +30,9 @@ ScanReadout ReadScan(const ScanFrame& frame, const ScanTrace& trace, const Scann
     const size_t total = trace.samples.size();
     if (total != n * size_t(trace.samplesPerPoint) || total == 0)
         return r;
-    // The mirrors settle within about 4 / (ζωn); the beam may pass a point until then.
-    const double settle = 4 / (scanner.damping * scanner.naturalFrequency);
+    // The mirrors are within 5 % of a step after about 3 / (ζωn); the beam may pass a point
+    // until then.
+    const double settle = 3 / (scanner.damping * scanner.naturalFrequency);
     const size_t perPoint = size_t(trace.samplesPerPoint);
     const size_t window =
         std::min({size_t(std::ceil(settle / trace.sampleTime)) + perPoint, size_t(kLagWindowPoints) * perPoint, total});
@@ -39,12 +40,31 @@ ScanReadout ReadScan(const ScanFrame& frame, const ScanTrace& trace, const Scann
         // Only points where the beam is on at arrival or on the way out show.
         if (!frame[i].lit && !frame[(i + 1) % n].lit)
             continue;
-        const size_t first = i * perPoint + total - 1;  // where the beam is when the point is fed
-        double closest = HUGE_VAL;
-        for (size_t s = 0; s <= window; ++s) {
-            const BeamSample& b = trace.samples[(first + s) % total];
-            closest = std::min(closest, std::hypot(b.x - frame[i].x, b.y - frame[i].y));
-        }
+        // From where the beam is when the point is fed, around the end of the frame: two
+        // plain runs of samples. In the samples' own precision, a hundredth of a step is
+        // plenty here; four minima at once keep the processor busy.
+        const size_t from = (i * perPoint + total - 1) % total;
+        const size_t firstRun = std::min(window + 1, total - from);
+        const float px = float(frame[i].x);
+        const float py = float(frame[i].y);
+        float nearest[4] = {HUGE_VALF, HUGE_VALF, HUGE_VALF, HUGE_VALF};  // squared
+        auto scan = [&](const BeamSample* b, size_t count) {
+            size_t k = 0;
+            for (; k + 4 <= count; k += 4)
+                for (size_t m = 0; m < 4; ++m) {
+                    const float dx = b[k + m].x - px;
+                    const float dy = b[k + m].y - py;
+                    nearest[m] = std::min(nearest[m], dx * dx + dy * dy);
+                }
+            for (; k < count; ++k) {
+                const float dx = b[k].x - px;
+                const float dy = b[k].y - py;
+                nearest[0] = std::min(nearest[0], dx * dx + dy * dy);
+            }
+        };
+        scan(trace.samples.data() + from, firstRun);
+        scan(trace.samples.data(), window + 1 - firstRun);
+        const double closest = std::sqrt(double(std::min({nearest[0], nearest[1], nearest[2], nearest[3]})));
         r.miss[i] = closest;
         if (closest > kLagLimit)
             r.lagging.push_back(static_cast<int>(i));

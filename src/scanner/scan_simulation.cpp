@@ -36,12 +36,13 @@ struct MirrorState {
 };
 
 // Samples per point: about a dozen per period of the mirrors' own swing, so that the
-// overshoot after a jump is drawn as a curve, within bounds that keep a frame cheap.
+// overshoot after a jump is drawn as a curve, and at least two, so that a point where
+// the beam turns is drawn; at most 64, which keeps a frame cheap.
 int samplesPerPoint(double pointsPerSecond, const ScannerModel& scanner)
 {
     const double swing = scanner.naturalFrequency / (2 * std::numbers::pi);
     const double wanted = std::ceil(12 * swing / pointsPerSecond);
-    return static_cast<int>(std::clamp(wanted, 4.0, 64.0));
+    return static_cast<int>(std::clamp(wanted, 2.0, 64.0));
 }
 
 }  // namespace
@@ -56,31 +57,31 @@ ScanTrace SimulateScan(const ScanFrame& frame, double pointsPerSecond, const Sca
     const double dt = 1 / (pointsPerSecond * perPoint);
     trace.samplesPerPoint = perPoint;
     trace.sampleTime = dt;
-    const AxisStep step(scanner, dt);
-    auto run = [&](MirrorState s, auto&& onSample) {
-        for (size_t k = 0; k < frame.size(); ++k)
-            for (int j = 0; j < perPoint; ++j) {
-                step.advance(s.x, s.vx, frame[k].x);
-                step.advance(s.y, s.vy, frame[k].y);
-                onSample(s, k);
-            }
-        return s;
-    };
-    // Linear in the state: from rest the frame ends at b, from s it ends at F s + b, so the
-    // repeating state solves s = F s + b.
-    const MirrorState b = run({}, [](const MirrorState&, size_t) {});
-    const Matrix2 f =
-        power({step.pe(), step.pv(), step.ve(), step.vv()}, static_cast<long long>(frame.size()) * perPoint);
-    const Matrix2 rest{1 - f.a, -f.b, -f.c, 1 - f.d};
-    const double det = rest.a * rest.d - rest.b * rest.c;
+    // Linear in the state: from oneMinusF the frame ends at b, from s it ends at F s + b, so the
+    // repeating state solves s = F s + b. Whole holds suffice for b.
+    const AxisStep hold(scanner, 1 / pointsPerSecond);
+    MirrorState b;
+    for (const ScanPoint& p : frame) {
+        hold.advance(b.x, b.vx, p.x);
+        hold.advance(b.y, b.vy, p.y);
+    }
+    const Matrix2 f = power({hold.pe(), hold.pv(), hold.ve(), hold.vv()}, static_cast<long long>(frame.size()));
+    const Matrix2 oneMinusF{1 - f.a, -f.b, -f.c, 1 - f.d};
+    const double det = oneMinusF.a * oneMinusF.d - oneMinusF.b * oneMinusF.c;
     MirrorState s;
-    s.x = (rest.d * b.x - rest.b * b.vx) / det;
-    s.vx = (-rest.c * b.x + rest.a * b.vx) / det;
-    s.y = (rest.d * b.y - rest.b * b.vy) / det;
-    s.vy = (-rest.c * b.y + rest.a * b.vy) / det;
+    s.x = (oneMinusF.d * b.x - oneMinusF.b * b.vx) / det;
+    s.vx = (-oneMinusF.c * b.x + oneMinusF.a * b.vx) / det;
+    s.y = (oneMinusF.d * b.y - oneMinusF.b * b.vy) / det;
+    s.vy = (-oneMinusF.c * b.y + oneMinusF.a * b.vy) / det;
 
     trace.samples.reserve(frame.size() * static_cast<size_t>(perPoint));
-    run(s, [&](const MirrorState& m, size_t k) { trace.samples.push_back({float(m.x), float(m.y), 0, frame[k].lit}); });
+    const AxisStep step(scanner, dt);
+    for (const ScanPoint& p : frame)
+        for (int j = 0; j < perPoint; ++j) {
+            step.advance(s.x, s.vx, p.x);
+            step.advance(s.y, s.vy, p.y);
+            trace.samples.push_back({float(s.x), float(s.y), 0, p.lit});
+        }
 
     // Brightness: the time spent per length, against the frame's lit average.
     std::vector<BeamSample>& v = trace.samples;
@@ -89,7 +90,7 @@ ScanTrace SimulateScan(const ScanFrame& frame, double pointsPerSecond, const Sca
     double litTime = 0;
     for (size_t n = 0; n < v.size(); ++n) {
         const BeamSample& prev = v[(n + v.size() - 1) % v.size()];
-        lengths[n] = std::hypot(v[n].x - prev.x, v[n].y - prev.y);
+        lengths[n] = std::sqrt((v[n].x - prev.x) * (v[n].x - prev.x) + (v[n].y - prev.y) * (v[n].y - prev.y));
         if (v[n].lit) {
             litLength += lengths[n];
             litTime += dt;
