@@ -179,7 +179,12 @@ void TestOvptool::info()
                             "points: 256 (128 distinct positions)\n"
                             "path length: 254.0 steps, closed from point 256 back to point 1\n"
                             "longest jump: 127.0 steps, from point 256 to point 1\n"
-                            "frame rate: 46.9 frames/s at 12k points/s, 117.2 frames/s at 30k points/s\n"));
+                            "frame rate: 46.9 frames/s at 12k points/s, 117.2 frames/s at 30k points/s\n"
+                            "projector: 30000 points/s on scanners rated 30000 points/s at 8 degrees\n"
+                            "  frame rate: 117.2 frames/s (256 points)\n"
+                            "  path length: 254.0 steps\n"
+                            "  longest jump: 127.0 steps, from point 256 to point 1\n"
+                            "  lagging points: none\n"));
     const ToolRun ild = run({"info", "two.ild", "--frame", "2"});
     QCOMPARE(ild.exitCode, 0);
     QVERIFY(

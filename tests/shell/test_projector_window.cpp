@@ -12,6 +12,7 @@
 #include "ilda/ilda_builder.h"
 #include "shell/base_form.h"
 #include "shell/projector_window.h"
+#include "shell/widgets/paint_box.h"
 #include "shell/widgets/speed_button.h"
 
 using namespace orved;
@@ -67,8 +68,9 @@ ProjectorWindow* TestProjectorWindow::open()
 {
     QTest::mouseClick(m_form->SpeedButtonProjector, Qt::LeftButton);
     ProjectorWindow* w = m_form->projectorWindow();
-    if (w && QTest::qWaitForWindowExposed(w))
-        QTRY_VERIFY_WITH_TIMEOUT(w->isSettled(), 10000);
+    // Null unless it opened and caught up with the picture.
+    if (!w || !QTest::qWaitForWindowExposed(w) || !QTest::qWaitFor([w] { return w->isSettled(); }, 10000))
+        return nullptr;
     return w;
 }
 
@@ -108,15 +110,21 @@ void TestProjectorWindow::showsThePictureAndFollowsEdits()
     QCOMPARE(w->beamImage().pixel(centre, centre) & 0xFFFFFF, 0u);
     QCOMPARE(w->readout().points, 256);
 
-    // A drag in the editor moves a point; the beam goes there too.
+    // A drag in the editor pulls point 1 out to the bottom right corner. For one point
+    // time the mirrors cannot get there: the window follows by itself, marks the point
+    // with a red ring and names it in the read-out.
+    const QImage circle = w->beamImage().copy();
     const Editor& ed = m_form->editor();
-    const int px = ed.PointX[0], py = ed.PointY[0];
-    m_form->PaintBoxDrawMouseDown(MouseButton::Left, 2 * px, 2 * py);
+    m_form->PaintBoxDrawMouseDown(MouseButton::Left, 2 * ed.PointX[0], 2 * ed.PointY[0]);
     m_form->PaintBoxDrawMouseMove(2 * 250, 2 * 250);
     m_form->PaintBoxDrawMouseUp(MouseButton::Left, 2 * 250, 2 * 250);
     QCOMPARE(int(ed.PointX[0]), 250);
-    const int far = int(BeamImage::pixelOf(245, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(w->isSettled() && qGreen(w->beamImage().pixel(far, far)) > 40, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isSettled() && w->beamImage() != circle, 10000);
+    QCOMPARE(w->readout().worstLagPoint, 0);
+    QVERIFY(!w->readout().lagging.empty());
+    const QRgb ring = w->beamImage().pixel(int(BeamImage::pixelOf(250 - 3, 2)), int(BeamImage::pixelOf(250, 2)));
+    QVERIFY2(qRed(ring) > 150 && qGreen(ring) < 120, qPrintable(QString::number(ring, 16)));
+    QVERIFY(w->warningLabel->text().contains(QStringLiteral("дальше всех точка 1,")));
 }
 
 void TestProjectorWindow::scanRateChangesTheImage()
@@ -137,27 +145,32 @@ void TestProjectorWindow::scanRateChangesTheImage()
 
 void TestProjectorWindow::warnings_data()
 {
+    QTest::addColumn<bool>("polygon");  // else a circle
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("rating");
     QTest::addColumn<QString>("warning");  // empty: none shown
-    QTest::newRow("steady") << 30000 << 30000 << QString();
-    QTest::newRow("flicker") << 5000 << 30000 << QStringLiteral("мерцать");
-    QTest::newRow("lag") << 100000 << 12000 << QStringLiteral("Зеркала не успевают");
+    QTest::newRow("steady circle") << false << 30000 << 30000 << QString();
+    QTest::newRow("flicker") << false << 5000 << 30000 << QStringLiteral("мерцать");
+    QTest::newRow("polygon too fast") << true << 100000 << 12000 << QStringLiteral("Зеркала не успевают");
 }
 
 void TestProjectorWindow::warnings()
 {
+    QFETCH(bool, polygon);
     QFETCH(int, rate);
     QFETCH(int, rating);
     QFETCH(QString, warning);
-    m_form->SpeedButtonTreugClick();  // a polygon: corners the mirrors may cut
+    if (polygon)
+        m_form->SpeedButtonTreugClick();  // corners the mirrors may cut
+    else
+        m_form->SpeedButtonCucleClick();
     ProjectorWindow* w = open();
     QVERIFY(w);
     w->rateBox->setValue(rate);
     w->ratingBox->setValue(rating);
     QTRY_VERIFY_WITH_TIMEOUT(w->isSettled(), 10000);
     if (warning.isEmpty()) {
-        QVERIFY(w->warningLabel->isHidden());
+        QVERIFY2(w->warningLabel->isHidden(), qPrintable(w->warningLabel->text()));
         return;
     }
     QVERIFY(w->warningLabel->isVisible());
