@@ -77,16 +77,17 @@ void BM_DragMove(benchmark::State& state)
 }
 BENCHMARK(BM_DragMove);
 
-// The same drag with the projector window shown: the events are let through after every
-// move, as the editor's event loop does, so the window's timer runs when it is due.
-void BM_DragMoveProjectorOpen(benchmark::State& state)
+// The same drag with the events let through after every move, as the editor's event
+// loop does, with the projector window shown or not: the window's timer runs when due.
+void dragWithEvents(benchmark::State& state, bool projectorOpen)
 {
     Editor ed;
     SurfaceHost host(ed);
     ed.host = &host;
     circlePicture(ed);
     ProjectorWindow projector(ed);
-    projector.show();
+    if (projectorOpen)
+        projector.show();
     QCoreApplication::processEvents();
     const int x = 2 * ed.PointX[40];
     const int y = 2 * ed.PointY[40];
@@ -96,8 +97,19 @@ void BM_DragMoveProjectorOpen(benchmark::State& state)
         PaintBoxDrawMouseMove(ed, x + 2 * (step++ & 1), y);
         QCoreApplication::processEvents();
     }
-    if (ed.HitPoint != 40 || projector.readout().points != kPointCount)
+    if (ed.HitPoint != 40 || (projectorOpen && projector.readout().points != kPointCount))
         state.SkipWithError("the drag did not hold point 41, or the projector never drew");
+}
+
+void BM_DragMoveEvents(benchmark::State& state)
+{
+    dragWithEvents(state, false);
+}
+BENCHMARK(BM_DragMoveEvents);
+
+void BM_DragMoveProjectorOpen(benchmark::State& state)
+{
+    dragWithEvents(state, true);
 }
 BENCHMARK(BM_DragMoveProjectorOpen);
 
@@ -137,6 +149,8 @@ int main(int argc, char** argv)
     orved::bench::printRatio(t, "BM_DragMove", "BM_Redraw", "drag move / redraw", "target at most 1.2");
     orved::bench::printRatio(t, "BM_DragMoveProjectorOpen", "BM_Redraw", "drag move, projector open / redraw",
                              "target at most 1.2");
+    orved::bench::printRatio(t, "BM_DragMoveProjectorOpen", "BM_DragMoveEvents",
+                             "drag move with events, projector open / closed", "target near 1");
     orved::bench::printRatio(t, "BM_AreaShift255", "BM_Redraw", "area shift of 255 units / redraw", "target below 1");
     return 0;
 }

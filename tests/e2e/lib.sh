@@ -19,12 +19,13 @@ trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: $BASH_COMMAND exited with $?" >&2' 
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
+# Starts Xvfb on a free display (screen size E2E_SCREEN, default 1280x1024x24) and openbox
+# on it; exports DISPLAY.
 e2e_start_x() {
   local n
   for n in $(seq 50 99); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     export DISPLAY=":$n"
     local i
@@ -98,4 +99,20 @@ e2e_click_client() {
   local win=$1 cx=$2 cy=$3 button=${4:-1} ox oy
   read -r ox oy < <(e2e_client_origin "$win")
   xdotool mousemove $((ox + cx)) $((oy + cy)) click "$button"
+}
+
+# Id of the visible window of process $1 whose title is exactly $2, waiting up to 5 s;
+# empty when there is none. (xdotool's own --name is a regular expression, which does
+# not anchor reliably on Cyrillic titles.)
+e2e_window_titled() {
+  local pid=$1 title=$2 i w
+  for i in $(seq 1 50); do
+    for w in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null || true); do
+      if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$title" ]; then
+        echo "$w"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
 }

@@ -10,13 +10,9 @@ e2e_start_orved
 e2e_click_client "$ORVED_WIN" $((528 + 40 + 11)) $((291 + 24 + 11))
 sleep 0.3
 e2e_click_client "$ORVED_WIN" $((832 + 11)) 11
-PROJ_WIN=""
-for i in $(seq 1 50); do
-  PROJ_WIN=$(xdotool search --onlyvisible --pid "$ORVED_PID" --name '^Проектор$' 2>/dev/null | head -n1 || true)
-  [ -n "$PROJ_WIN" ] && break
-  sleep 0.1
-done
+PROJ_WIN=$(e2e_window_titled "$ORVED_PID" "Проектор")
 [ -n "$PROJ_WIN" ] || fail "the projector window did not appear"
+[ "$PROJ_WIN" != "$ORVED_WIN" ] || fail "the projector window is the main window"
 sleep 1
 
 # Green beam pixels in the projector window (green strong, red weak).
