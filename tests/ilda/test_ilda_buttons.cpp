@@ -7,6 +7,7 @@
 
 #include "common/scripted_dialogs.h"
 #include "display/full_return.h"
+#include "export/picture_png.h"
 #include "files/undo.h"
 #include "ilda/ilda_writer.h"
 #include "ilda/picture_svg.h"
@@ -306,6 +307,7 @@ void TestIldaButtons::exportFormats()
         const int s = scale > 1 ? scale / 2 : 0;  // the centre of the point's square
         QCOMPARE(image.pixel(ed.PointX[0] * scale + s, ed.PointY[0] * scale + s) & 0xFFFFFF, 0x00FF00u);
         QCOMPARE(image.pixel(2, 2) & 0xFFFFFF, 0u);
+        QCOMPARE(image.dotsPerMeterX(), kPngDotsPerMeter);  // as ovptool writes it
     }
     QCOMPARE(ed.PointX, before.PointX);
     QCOMPARE(ed.SpeedButtonUndoEnabled, before.SpeedButtonUndoEnabled);
