@@ -1,7 +1,7 @@
 // How much of a picture's path is lit joins between strokes, over frames generated in many
 // shapes, with the strokes in the file's order and in the chosen order (the median share of
 // each is printed); and the cost of choosing the order for the frame with the most strokes
-// the format allows, against reading the frame's points once.
+// the format allows, against importing it in the file's order.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -134,16 +134,16 @@ std::vector<IldaPoint> mostStrokes()
     return frame;
 }
 
-void BM_CopyFrame(benchmark::State& state)
+void BM_ImportMostStrokesKeptOrder(benchmark::State& state)
 {
     const std::vector<IldaPoint> frame = mostStrokes();
-    std::vector<IldaPoint> copy;
+    Points x{}, y{};
     for (auto _ : state) {
-        copy = frame;
-        benchmark::DoNotOptimize(copy.data());
+        IldaFrameToPicture(frame, x, y, {true});
+        benchmark::DoNotOptimize(x.data());
     }
 }
-BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportMostStrokesKeptOrder)->Unit(benchmark::kMillisecond);
 
 void BM_ImportMostStrokes(benchmark::State& state)
 {
@@ -162,8 +162,8 @@ int main(int argc, char** argv)
 {
     printJoinShares();
     const auto t = orved::bench::runBenchmarks(argc, argv);
-    orved::bench::printRatio(t, "BM_ImportMostStrokes", "BM_CopyFrame",
-                             "import of a frame of 32768 strokes, order chosen / copying its points",
+    orved::bench::printRatio(t, "BM_ImportMostStrokes", "BM_ImportMostStrokesKeptOrder",
+                             "import of a frame of 32768 strokes, order chosen / the file's order kept",
                              "bounded by the order's work budget");
     return 0;
 }

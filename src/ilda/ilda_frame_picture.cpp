@@ -12,7 +12,8 @@ namespace {
 
 double pictureDistance(const IldaPoint& a, const IldaPoint& b)
 {
-    return std::hypot(PictureXFromIlda(a.x) - PictureXFromIlda(b.x), PictureYFromIlda(a.y) - PictureYFromIlda(b.y));
+    const double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y;
+    return std::sqrt(dx * dx + dy * dy) / 256;
 }
 
 std::vector<StrokeEnds> strokeEnds(const IldaStrokes& s)
@@ -26,43 +27,44 @@ std::vector<StrokeEnds> strokeEnds(const IldaStrokes& s)
     return ends;
 }
 
-// The lit points in visiting order, starting with the frame's first lit point; joined[i]:
-// a dark move of the file leads to point i.
-struct Loop {
-    std::vector<IldaPoint> points;
-    std::vector<bool> joined;
-};
-
-Loop visit(const IldaStrokes& s, const std::vector<StrokeVisit>& order)
+// Calls put(point, joined) for the lit points in visiting order, joined when a dark move
+// of the file leads to the point. Every order starts with stroke 0 forwards, so the
+// frame's first lit point comes firstOffset points in.
+template <typename Put>
+void visit(const IldaStrokes& s, const std::vector<StrokeVisit>& order, Put put)
 {
-    Loop loop;
-    loop.points.reserve(s.points.size());
-    loop.joined.reserve(s.points.size());
     for (const StrokeVisit& v : order) {
         const size_t begin = s.strokeBegin(v.stroke), end = s.strokeEnd(v.stroke);
-        for (size_t i = 0; i < end - begin; ++i) {
-            loop.points.push_back(s.points[v.reversed ? end - 1 - i : begin + i]);
-            loop.joined.push_back(i == 0 && s.darkMoves > 0);
-        }
+        for (size_t i = 0; i < end - begin; ++i)
+            put(s.points[v.reversed ? end - 1 - i : begin + i], i == 0 && s.darkMoves > 0);
     }
-    // Stroke 0 is visited first and forwards; the file's first lit point lies firstOffset in.
-    const auto shift = static_cast<std::ptrdiff_t>(s.firstOffset);
-    std::rotate(loop.points.begin(), loop.points.begin() + shift, loop.points.end());
-    std::rotate(loop.joined.begin(), loop.joined.begin() + shift, loop.joined.end());
-    return loop;
 }
 
-// The loop with dwell collapsed, also round its end; a join becomes a jump.
-std::vector<PathVertex> pathOf(const Loop& loop)
+// The lit points from the frame's first one, all of them.
+std::vector<IldaPoint> loopPoints(const IldaStrokes& s, const std::vector<StrokeVisit>& order)
+{
+    std::vector<IldaPoint> points;
+    points.reserve(s.points.size());
+    visit(s, order, [&](const IldaPoint& p, bool) { points.push_back(p); });
+    std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(s.firstOffset), points.end());
+    return points;
+}
+
+// The loop from the frame's first lit point with dwell collapsed, also round its end; a
+// join becomes a jump.
+std::vector<PathVertex> loopPath(const IldaStrokes& s, const std::vector<StrokeVisit>& order)
 {
     std::vector<PathVertex> path;
-    path.reserve(loop.points.size());
-    for (size_t i = 0; i < loop.points.size(); ++i) {
-        const PathVertex v{PictureXFromIlda(loop.points[i].x), PictureYFromIlda(loop.points[i].y), loop.joined[i]};
-        if (!path.empty() && path.back().x == v.x && path.back().y == v.y)
-            continue;
-        path.push_back(v);
-    }
+    path.reserve(s.points.size());
+    size_t at = 0, startVertex = 0;
+    visit(s, order, [&](const IldaPoint& p, bool joined) {
+        const PathVertex v{PictureXFromIlda(p.x), PictureYFromIlda(p.y), joined};
+        if (path.empty() || path.back().x != v.x || path.back().y != v.y)
+            path.push_back(v);
+        if (at++ == s.firstOffset)
+            startVertex = path.size() - 1;
+    });
+    std::rotate(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(startVertex), path.end());
     while (path.size() > 1 && path.back().x == path.front().x && path.back().y == path.front().y) {
         path.front().jumpBefore = path.back().jumpBefore;
         path.pop_back();
@@ -110,29 +112,34 @@ bool onGrid(const std::vector<IldaPoint>& points)
 
 std::vector<PathVertex> IldaLoopPath(const IldaStrokes& strokes, const std::vector<StrokeVisit>& order)
 {
-    return pathOf(visit(strokes, order));
+    return loopPath(strokes, order);
 }
 
 bool IldaFrameToPicture(std::span<const IldaPoint> frame, Points& x, Points& y, const IldaImportOptions& options,
                         IldaImportReport* report)
 {
-    const IldaStrokes s = SplitStrokes(frame);
-    if (s.strokeCount() == 0)
-        return false;
-    const std::vector<StrokeEnds> ends = strokeEnds(s);
-    const std::vector<StrokeVisit> order = options.keepOrder ? FileOrder(ends.size()) : OrderStrokes(ends);
+    std::vector<PathVertex> path;
     IldaImportReport r;
-    r.coloursDropped = s.manyColours;
-    accountJoins(s, ends, order, r);
-    const Loop loop = visit(s, order);
-    if (loop.points.size() == kPointCount && onGrid(loop.points)) {
-        for (size_t i = 0; i < kPointCount; ++i) {
-            x[i] = PictureCoordinate(PictureXFromIlda(loop.points[i].x));
-            y[i] = PictureCoordinate(PictureYFromIlda(loop.points[i].y));
+    {
+        const IldaStrokes s = SplitStrokes(frame);
+        if (s.strokeCount() == 0)
+            return false;
+        const std::vector<StrokeEnds> ends = strokeEnds(s);
+        const std::vector<StrokeVisit> order = options.keepOrder ? FileOrder(ends.size()) : OrderStrokes(ends);
+        r.coloursDropped = s.manyColours;
+        accountJoins(s, ends, order, r);
+        if (s.points.size() == kPointCount && onGrid(s.points)) {
+            const std::vector<IldaPoint> points = loopPoints(s, order);
+            for (size_t i = 0; i < kPointCount; ++i) {
+                x[i] = PictureCoordinate(PictureXFromIlda(points[i].x));
+                y[i] = PictureCoordinate(PictureYFromIlda(points[i].y));
+            }
+        } else {
+            path = loopPath(s, order);
         }
-    } else {
-        r.cornersLeftOut = ResamplePath(pathOf(loop), x, y);
-    }
+    }  // the strokes go before the resampling, which needs memory of its own on long frames
+    if (!path.empty())
+        r.cornersLeftOut = ResamplePath(path, x, y);
     if (report)
         *report = r;
     return true;

@@ -82,16 +82,20 @@ std::vector<double> cornerPriorities(const std::vector<PathVertex>& v, const std
 {
     const size_t m = v.size();
     const double r = std::min(kCornerScale, at[m] / 8);
-    const std::vector<double> bend = bends(v, at, r);
+    std::vector<double> bend = bends(v, at, r);
     const double cornerBend = 1.0 - std::cos(kCornerDegrees * kPi / 180.0);
-    std::vector<double> priority(m, 0.0);
+    // Decided on the bends first, then written over them: on a long path one more array
+    // of its length costs more than the loop.
+    std::vector<char> corner(m, 0);
+    for (size_t i = 0; i < m; ++i)
+        corner[i] = bend[i] >= cornerBend && sharpestAround(bend, at, i, r);
     for (size_t i = 0; i < m; ++i) {
         if (v[i].jumpBefore || v[(i + 1) % m].jumpBefore)
-            priority[i] = kJumpPriority;
-        else if (bend[i] >= cornerBend && sharpestAround(bend, at, i, r))
-            priority[i] = bend[i];
+            bend[i] = kJumpPriority;
+        else if (!corner[i])
+            bend[i] = 0;
     }
-    return priority;
+    return bend;
 }
 
 // Arc length at each vertex along the closed path, the whole loop last; a jump has no length.

@@ -18,42 +18,42 @@ IldaStrokes SplitStrokes(std::span<const IldaPoint> frame)
 {
     IldaStrokes s;
     // A dark point where the beam already stands moves it nowhere.
-    std::vector<IldaPoint> kept;
-    kept.reserve(frame.size());
-    for (size_t i = 0; i < frame.size(); ++i)
-        if (frame[i].lit() || i == 0 || !samePlace(frame[i], frame[i - 1]))
-            kept.push_back(frame[i]);
-    const auto firstLit = std::find_if(kept.begin(), kept.end(), [](const IldaPoint& p) { return p.lit(); });
-    if (firstLit == kept.end())
+    auto dropped = [&](size_t i) { return !frame[i].lit() && i > 0 && samePlace(frame[i], frame[i - 1]); };
+    auto lit = [&](size_t i) { return frame[i].lit(); };
+    size_t first = 0, end = frame.size();
+    while (first < end && !lit(first))
+        ++first;
+    if (first == end)
         return s;
-    const auto lastLit =
-        std::find_if(kept.rbegin(), kept.rend(), [](const IldaPoint& p) { return p.lit(); }).base();  // one past
-    s.darkAtEnds = firstLit != kept.begin() || lastLit != kept.end();
-
-    // Runs of lit points between the first and the last lit one, each dark run a move.
-    std::vector<std::pair<size_t, size_t>> runs;  // [begin, end) in kept
-    for (auto it = firstLit; it != lastLit;) {
-        const auto end = std::find_if(it, lastLit, [](const IldaPoint& p) { return !p.lit(); });
-        runs.emplace_back(it - kept.begin(), end - kept.begin());
-        it = std::find_if(end, lastLit, [](const IldaPoint& p) { return p.lit(); });
+    while (!lit(end - 1))
+        --end;
+    s.points.reserve(end - first);
+    bool darkBefore = false;  // a dark point that counts since the first lit point
+    for (size_t i = 0; i < frame.size(); ++i) {
+        if (i < first || i >= end) {
+            s.darkAtEnds = s.darkAtEnds || !dropped(i);
+            continue;
+        }
+        if (lit(i)) {
+            if (darkBefore || i == first)
+                s.strokeStarts.push_back(s.points.size());
+            s.points.push_back(frame[i]);
+            darkBefore = false;
+        } else if (!dropped(i)) {
+            darkBefore = true;
+        }
     }
-    s.darkMoves = static_cast<int>(runs.size()) - (s.darkAtEnds ? 0 : 1);
-
-    auto append = [&](std::pair<size_t, size_t> run) {
-        s.points.insert(s.points.end(), kept.begin() + static_cast<std::ptrdiff_t>(run.first),
-                        kept.begin() + static_cast<std::ptrdiff_t>(run.second));
-    };
-    size_t firstRun = 0;
-    s.strokeStarts.push_back(0);
-    if (!s.darkAtEnds && runs.size() > 1) {
-        append(runs.back());
-        s.firstOffset = s.points.size();
-        runs.pop_back();
-    }
-    append(runs[firstRun++]);
-    for (; firstRun < runs.size(); ++firstRun) {
-        s.strokeStarts.push_back(s.points.size());
-        append(runs[firstRun]);
+    const size_t runs = s.strokeStarts.size();
+    s.darkMoves = static_cast<int>(runs) - (s.darkAtEnds ? 0 : 1);
+    // The frame ends lit and starts lit: the beam goes on from the last stroke into the
+    // first, and they are one stroke that starts in the last one.
+    if (!s.darkAtEnds && runs > 1) {
+        const size_t last = s.strokeStarts.back();
+        s.firstOffset = s.points.size() - last;
+        std::rotate(s.points.begin(), s.points.begin() + static_cast<std::ptrdiff_t>(last), s.points.end());
+        s.strokeStarts.pop_back();
+        for (size_t k = 1; k < s.strokeStarts.size(); ++k)
+            s.strokeStarts[k] += s.firstOffset;
     }
     const Rgb colour = s.points.front().colour;
     s.manyColours =

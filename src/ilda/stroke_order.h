@@ -25,8 +25,8 @@ struct StrokeVisit {
 };
 
 // Join lengths examined at most while improving the order: a few tenths of a second at
-// worst, whatever the frame.
-inline constexpr long kStrokeOrderBudget = 40'000'000;
+// most, whatever the frame.
+inline constexpr long kStrokeOrderBudget = 20'000'000;
 
 // Every stroke once; stroke 0 first and forwards, so the picture starts where the file does.
 std::vector<StrokeVisit> OrderStrokes(std::span<const StrokeEnds> strokes, long budget = kStrokeOrderBudget);
