@@ -12,6 +12,7 @@
 #include "display/full_return.h"
 #include "model/editor_state.h"
 #include "shell/dialogs.h"
+#include "shell/ilda_frame_question.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -165,11 +166,11 @@ public:
 
     // Interchange formats.
     // ILDA import and the export (ILDA, SVG, PNG) from the toolbar. The file names and the
-    // frame number are asked through these, so that tests can answer; by default they show
-    // the real dialogs. An empty name or nullopt means cancelled.
+    // frame are asked through these, so that tests can answer; by default they show the
+    // real dialogs. An empty name or nullopt means cancelled.
     std::function<QString(QWidget* parent)> askIldaImportName;
     std::function<QString(QWidget* parent, QString* selectedFilter)> askExportName;
-    std::function<std::optional<int>(QWidget* parent, int frameCount)> askIldaFrame;  // 1..frameCount
+    std::function<std::optional<IldaFrameAnswer>(QWidget* parent, const IldaFrameQuestion& question)> askIldaFrame;
     SpeedButton* SpeedButtonIldaImport = nullptr;
     SpeedButton* SpeedButtonIldaExport = nullptr;
     void SpeedButtonIldaImportClick();
