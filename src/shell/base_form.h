@@ -14,6 +14,7 @@
 #include "model/editor_state.h"
 #include "scanner/scan_frame.h"
 #include "shell/dialogs.h"
+#include "shell/ilda_frame_question.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -168,11 +169,11 @@ public:
 
     // Interchange formats.
     // ILDA import and the export (ILDA, SVG, PNG) from the toolbar. The file names and the
-    // frame number are asked through these, so that tests can answer; by default they show
-    // the real dialogs. An empty name or nullopt means cancelled.
+    // frame are asked through these, so that tests can answer; by default they show the
+    // real dialogs. An empty name or nullopt means cancelled.
     std::function<QString(QWidget* parent)> askIldaImportName;
     std::function<QString(QWidget* parent, QString* selectedFilter)> askExportName;
-    std::function<std::optional<int>(QWidget* parent, int frameCount)> askIldaFrame;  // 1..frameCount
+    std::function<std::optional<IldaFrameAnswer>(QWidget* parent, const IldaFrameQuestion& question)> askIldaFrame;
     SpeedButton* SpeedButtonIldaImport = nullptr;
     SpeedButton* SpeedButtonIldaExport = nullptr;
     void SpeedButtonIldaImportClick();

@@ -17,7 +17,8 @@ Commands:
   info FILE             describe a picture: point count, path length, longest jump
                         (point 256 back to point 1 included), frame rate at 12k and
                         30k points per second, and the projector's figures (see
-                        simulate); for an ILDA file also its frames
+                        simulate); for an ILDA file also its frames (name, format,
+                        points, lit points, dark moves, corners)
   convert IN OUT        convert a picture; the kinds follow the extensions:
                         IN is .ovp or .ild, OUT is .ovp, .ild, .svg or .png
   figure KIND -o OUT    make a start figure exactly as the editor's figure buttons
@@ -30,8 +31,11 @@ Commands:
                         warning; an ILDA frame is taken as it is, blanking and all
 
 ILDA input (info, convert):
-  --frame N             the frame to take, counted from 1 (default 1); it is made
-                        into 256 points, corners kept
+  --frame N             the frame to take, counted from 1 (default: the first
+                        frame with lit points); it is made into 256 points,
+                        corners kept; what that changes is said on stderr
+  --keep-order          visit the frame's strokes in the file's order instead of
+                        the order with the shortest lit joins between them
 Output (convert, figure):
   --format 5|1          ILDA: format 5, true colour (default), or format 1,
                         palette index 24, for older players
