@@ -147,7 +147,7 @@ void TBaseForm::SpeedButtonIldaImportClick()
         dialogs().showError(this, QString::fromStdString(IldaProblemTextRu(problem, 0)));
         return;
     }
-    rememberIldaOriginal(*src, scan.frames[static_cast<size_t>(frame - 1)]);
+    rememberIldaOriginal(*src, scan.frames[static_cast<size_t>(answer.frame - 1)]);
     ImportIldaPicture(m_ed, x, y);
     syncControls();
     if (report.changed())
