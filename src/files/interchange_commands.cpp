@@ -25,7 +25,7 @@ ExportChoice resolveExport(std::string& name, const std::string& filter)
     return chosen;
 }
 
-ImportResult importIlda(Editor& ed, InterchangeUi& ui)
+ImportResult importIlda(Editor& ed, InterchangeUi& ui, std::vector<IldaPoint>* original)
 {
     const std::optional<std::string> name = ui.openIldaFile();
     if (!name)
@@ -40,19 +40,25 @@ ImportResult importIlda(Editor& ed, InterchangeUi& ui)
         ui.showError(IldaProblemTextRu(file.scan().problem, file.scan().problemOffset));
         return ImportResult::Failed;
     }
-    int frame = 1;
-    if (file.frameCount() > 1) {
-        const std::optional<int> chosen = ui.chooseIldaFrame(file.frameCount());
+    IldaFrameAnswer answer{file.firstLitFrame(), false};
+    if (file.frameCount() > 1 || file.summary(1).darkMoves > 1) {
+        const std::optional<IldaFrameAnswer> chosen = ui.chooseIldaFrame(file, answer.frame);
         if (!chosen)
             return ImportResult::Cancelled;
-        frame = *chosen;
+        answer = *chosen;
     }
     Picture picture;
-    if (const IldaProblem problem = file.loadFrame(frame, picture); problem != IldaProblem::None) {
+    IldaImportReport report;
+    const IldaProblem problem = file.loadFrame(answer.frame, picture, {answer.keepOrder}, &report);
+    if (problem != IldaProblem::None) {
         ui.showError(IldaProblemTextRu(problem, 0));
         return ImportResult::Failed;
     }
+    if (original && !file.readPoints(answer.frame, *original))
+        original->clear();
     ImportIldaPicture(ed, picture.x, picture.y);
+    if (report.changed())
+        ui.showInformation(kTextIldaImportTitle, IldaImportReportRu(report));
     return ImportResult::Imported;
 }
 

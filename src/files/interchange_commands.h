@@ -8,9 +8,12 @@
 
 #include "files/interchange_ui.h"
 #include "files/picture_encoders.h"
+#include "ilda/ilda_reader.h"
 #include "model/editor_state.h"
 
 namespace orved {
+
+inline constexpr char kTextIldaImportTitle[] = "Импорт ILDA";
 
 enum class ImportResult { Cancelled, Failed, Imported };
 enum class ExportResult { Cancelled, Declined, Failed, Exported };
@@ -34,8 +37,11 @@ inline constexpr ExportChoice kExportChoices[] = {
 // chosen entry (the first when none matches), whose extension the name then gets.
 ExportChoice resolveExport(std::string& name, const std::string& filter);
 
-// The import: the file, its frame when it has several, then an ordinary undoable edit.
-ImportResult importIlda(Editor& ed, InterchangeUi& ui);
+// The import: the file; the frame question when there is a choice (of frames, or of the
+// order of a frame's strokes); an ordinary undoable edit; then what the picture changed
+// against the frame, if anything. original, when given, receives the imported frame's
+// points as the file has them.
+ImportResult importIlda(Editor& ed, InterchangeUi& ui, std::vector<IldaPoint>* original = nullptr);
 
 // The export: the file and its kind, the overwrite question, the write. The picture stays.
 ExportResult exportPicture(const EditorState& ed, InterchangeUi& ui, const PngEncoder& png);

@@ -11,6 +11,15 @@
 
 namespace orved {
 
+class IldaFile;
+
+// The frame question's answer: the frame (from 1) and whether its strokes keep the file's
+// order.
+struct IldaFrameAnswer {
+    int frame = 1;
+    bool keepOrder = false;
+};
+
 // The export dialog's answer: the name as typed and the entry of the kind list chosen.
 struct ExportTarget {
     std::string name;
@@ -21,10 +30,13 @@ class InterchangeUi : public MessageUi {
 public:
     // The ILDA open dialog: the chosen full file name, or nullopt when cancelled.
     virtual std::optional<std::string> openIldaFile() = 0;
-    // Which of frameCount frames to take, counted from 1; nullopt when cancelled.
-    virtual std::optional<int> chooseIldaFrame(int frameCount) = 0;
+    // Which frame of the file to take and how, proposed first; the file can show each
+    // frame as the import would make it. nullopt when cancelled.
+    virtual std::optional<IldaFrameAnswer> chooseIldaFrame(const IldaFile& file, int proposed) = 0;
     // The export dialog offering these kinds, first one proposed; nullopt when cancelled.
     virtual std::optional<ExportTarget> exportPicFile(const std::vector<std::string>& filters) = 0;
+    // Information box with OK, under the given title.
+    virtual void showInformation(const std::string& title, const std::string& text) = 0;
 };
 
 }  // namespace orved

@@ -33,14 +33,34 @@ IldaFile::IldaFile(const std::string& path)
     m_scan = ScanIlda(*m_source);
 }
 
-IldaProblem IldaFile::loadFrame(int frame, Picture& picture) const
+int IldaFile::firstLitFrame() const
 {
-    if (!m_source || frame < 1 || frame > frameCount())
+    return m_source ? static_cast<int>(FirstLitFrame(*m_source, m_scan.frames)) + 1 : 1;
+}
+
+IldaFrameSummary IldaFile::summary(int frame) const
+{
+    return exists(frame) ? SummarizeIldaFrame(*m_source, info(frame)) : IldaFrameSummary{};
+}
+
+bool IldaFile::readPoints(int frame, std::vector<IldaPoint>& points) const
+{
+    return exists(frame) && ReadIldaPoints(*m_source, info(frame), points);
+}
+
+IldaProblem IldaFile::loadFrame(int frame, Picture& picture, const IldaImportOptions& options,
+                                IldaImportReport* report) const
+{
+    if (!exists(frame))
         return IldaProblem::FrameOutOfRange;
     Picture p;
-    const IldaProblem problem = LoadIldaFrame(*m_source, m_scan.frames[static_cast<size_t>(frame - 1)], p.x, p.y);
-    if (problem == IldaProblem::None)
-        picture = p;
+    IldaImportReport r;
+    const IldaProblem problem = LoadIldaFrame(*m_source, info(frame), p.x, p.y, options, &r);
+    if (problem != IldaProblem::None)
+        return problem;
+    picture = p;
+    if (report)
+        *report = r;
     return problem;
 }
 

@@ -5,9 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "files/io_error.h"
 #include "ilda/byte_source.h"
+#include "ilda/ilda_frame_picture.h"
+#include "ilda/ilda_frame_summary.h"
 #include "ilda/ilda_reader.h"
 #include "model/picture.h"
 
@@ -16,7 +19,8 @@ namespace orved {
 // The points of an .ovp file; picture is written only on success.
 IoResult readOvpPicture(const std::string& path, Picture& picture);
 
-// An ILDA file opened and walked once; its frames are read on demand.
+// An ILDA file opened and walked once; its frames are read on demand. Frames are counted
+// from 1, as the user sees them.
 class IldaFile {
 public:
     explicit IldaFile(const std::string& path);
@@ -30,11 +34,22 @@ public:
     const IldaScan& scan() const { return m_scan; }
     int frameCount() const { return static_cast<int>(m_scan.frames.size()); }
 
-    // Frame number frame (from 1) as a picture: None, FrameOutOfRange, ReadFailed or
-    // NoVisiblePoints; picture is written only for None.
-    IldaProblem loadFrame(int frame, Picture& picture) const;
+    // The first frame with a lit point, else 1: the one to offer.
+    int firstLitFrame() const;
+    // What the frame holds; not readable for a frame that does not exist.
+    IldaFrameSummary summary(int frame) const;
+    // The frame's points as the file has them; false when they cannot be read.
+    bool readPoints(int frame, std::vector<IldaPoint>& points) const;
+
+    // The frame as a picture: None, FrameOutOfRange, ReadFailed or NoVisiblePoints;
+    // picture (and the report, when asked for) are written only for None.
+    IldaProblem loadFrame(int frame, Picture& picture, const IldaImportOptions& options = {},
+                          IldaImportReport* report = nullptr) const;
 
 private:
+    bool exists(int frame) const { return m_source && frame >= 1 && frame <= frameCount(); }
+    const IldaFrameInfo& info(int frame) const { return m_scan.frames[static_cast<size_t>(frame - 1)]; }
+
     std::unique_ptr<FileSource> m_source;
     IoResult m_io;
     bool m_missing = false;

@@ -65,6 +65,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
 
     buildToolbar();
     buildInterchangeButtons();
+    buildProjectorButton();
     buildDrawingArea();
     buildFigureGroup();
     buildSecondHalfGroup();
@@ -223,9 +224,17 @@ void TBaseForm::connectHandlers()
     connect(ColorBoxShapeView, &QComboBox::activated, this, &TBaseForm::ColorBoxShapeViewChange);
     connect(SpeedButtonAbout, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonAboutClick);
 
-    connect(PaintBoxDraw, &PaintBox::mouseDown, this, &TBaseForm::PaintBoxDrawMouseDown);
+    // The surface is a plain widget that reports Qt's buttons; the logic has its own.
+    const auto surfaceButton = [](Qt::MouseButton b) {
+        return b == Qt::LeftButton    ? MouseButton::Left
+               : b == Qt::RightButton ? MouseButton::Right
+                                      : MouseButton::Middle;
+    };
+    connect(PaintBoxDraw, &PaintBox::mouseDown, this,
+            [this, surfaceButton](Qt::MouseButton b, int x, int y) { PaintBoxDrawMouseDown(surfaceButton(b), x, y); });
     connect(PaintBoxDraw, &PaintBox::mouseMove, this, &TBaseForm::PaintBoxDrawMouseMove);
-    connect(PaintBoxDraw, &PaintBox::mouseUp, this, &TBaseForm::PaintBoxDrawMouseUp);
+    connect(PaintBoxDraw, &PaintBox::mouseUp, this,
+            [this, surfaceButton](Qt::MouseButton b, int x, int y) { PaintBoxDrawMouseUp(surfaceButton(b), x, y); });
     connect(PaintBoxDraw, &PaintBox::doubleClick, this, &TBaseForm::PaintBoxDrawDblClick);
 
     connect(SpeedButtonOffMade, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonOffMadeClick);

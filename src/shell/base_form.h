@@ -7,9 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "display/full_return.h"
 #include "model/editor_state.h"
+#include "scanner/scan_frame.h"
 #include "shell/dialogs.h"
 
 class QCheckBox;
@@ -20,6 +22,8 @@ namespace orved {
 class ColorBox;
 class Label;
 class PaintBox;
+class ProjectorWindow;
+struct IldaPoint;
 class ScrollBar;
 class SpeedButton;
 class TAboutForm;
@@ -66,9 +70,9 @@ public:
     void SpeedButtonPicVisibleClick();
     void SpeedButtonAboutClick();
     // Mouse editing.
-    void PaintBoxDrawMouseDown(Qt::MouseButton button, int x, int y);
+    void PaintBoxDrawMouseDown(MouseButton button, int x, int y);
     void PaintBoxDrawMouseMove(int x, int y);
-    void PaintBoxDrawMouseUp(Qt::MouseButton button, int x, int y);
+    void PaintBoxDrawMouseUp(MouseButton button, int x, int y);
     void PaintBoxDrawDblClick();
     void SpeedButtonInsertPointClick();
     void SpeedButtonDeletePointClick();
@@ -160,6 +164,12 @@ public:
     void SpeedButtonIldaImportClick();
     void SpeedButtonIldaExportClick();
 
+    // The projector window: the picture as the laser will draw it. Made at the first
+    // click, then shown again; null until then.
+    SpeedButton* SpeedButtonProjector = nullptr;
+    void SpeedButtonProjectorClick();
+    ProjectorWindow* projectorWindow() const { return m_projector; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -176,6 +186,13 @@ private:
     void setTabOrder();
 
     void buildInterchangeButtons();
+
+    // Projector.
+    void buildProjectorButton();
+    // Keeps an imported frame as it was, for the projector to compare with its picture.
+    void rememberIldaOriginal(const std::vector<IldaPoint>& points);
+    ProjectorWindow* m_projector = nullptr;
+    ScanFrame m_ildaOriginal;
 
     Editor m_ed;
     Surfaces m_surfaces;

@@ -6,21 +6,9 @@
 
 namespace orved {
 
-namespace {
-
-// The surface reports only these three buttons.
-MouseButton surfaceButton(Qt::MouseButton button)
+void TBaseForm::PaintBoxDrawMouseDown(MouseButton button, int x, int y)
 {
-    return button == Qt::LeftButton    ? MouseButton::Left
-           : button == Qt::RightButton ? MouseButton::Right
-                                       : MouseButton::Middle;
-}
-
-}  // namespace
-
-void TBaseForm::PaintBoxDrawMouseDown(Qt::MouseButton button, int x, int y)
-{
-    orved::PaintBoxDrawMouseDown(m_ed, surfaceButton(button), x, y);
+    orved::PaintBoxDrawMouseDown(m_ed, button, x, y);
     syncControls();
 }
 
@@ -30,7 +18,7 @@ void TBaseForm::PaintBoxDrawMouseMove(int x, int y)
     syncControls();
 }
 
-void TBaseForm::PaintBoxDrawMouseUp(Qt::MouseButton, int, int)
+void TBaseForm::PaintBoxDrawMouseUp(MouseButton, int, int)
 {
     orved::PaintBoxDrawMouseUp(m_ed);
     syncControls();

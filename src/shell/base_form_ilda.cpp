@@ -36,7 +36,9 @@ void TBaseForm::buildInterchangeButtons()
 void TBaseForm::SpeedButtonIldaImportClick()
 {
     FormUi ui(*this);
-    importIlda(m_ed, ui);
+    std::vector<IldaPoint> original;
+    if (importIlda(m_ed, ui, &original) == ImportResult::Imported)
+        rememberIldaOriginal(original);
     syncControls();
 }
 

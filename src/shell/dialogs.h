@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "shell/ilda_frame_question.h"
+
 class QWidget;
 
 namespace orved {
@@ -27,14 +29,16 @@ public:
     virtual std::optional<QString> openTracingPicture(QWidget* parent) = 0;
     // The ILDA open dialog; nullopt when cancelled.
     virtual std::optional<QString> openIldaFile(QWidget* parent) = 0;
-    // The frame of an ILDA file to take, 1..frameCount; nullopt when cancelled.
-    virtual std::optional<int> chooseIldaFrame(QWidget* parent, int frameCount) = 0;
+    // The frame of an ILDA file to take and the order of its strokes; nullopt when cancelled.
+    virtual std::optional<IldaFrameAnswer> chooseIldaFrame(QWidget* parent, const IldaFrameQuestion& question) = 0;
     // The export dialog with these kinds: the name and the kind chosen; nullopt when cancelled.
     virtual std::optional<ExportAnswer> exportPicFile(QWidget* parent, const QStringList& filters) = 0;
     // Warning box with Yes and No; true only for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
     // Error box with OK.
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    // Information box with OK, under the given title.
+    virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // The real dialogs.
@@ -44,10 +48,11 @@ public:
     std::optional<QString> savePicFile(QWidget* parent, const QString& initialName) override;
     std::optional<QString> openTracingPicture(QWidget* parent) override;
     std::optional<QString> openIldaFile(QWidget* parent) override;
-    std::optional<int> chooseIldaFrame(QWidget* parent, int frameCount) override;
+    std::optional<IldaFrameAnswer> chooseIldaFrame(QWidget* parent, const IldaFrameQuestion& question) override;
     std::optional<ExportAnswer> exportPicFile(QWidget* parent, const QStringList& filters) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
+    void showInformation(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace orved

@@ -1,6 +1,8 @@
 // File names cross here between the dialogs' QString and the core's UTF-8 std::string.
 #include "shell/form_ui.h"
 
+#include "export/picture_png.h"
+#include "files/picture_import.h"
 #include "shell/base_form.h"
 
 namespace orved {
@@ -31,9 +33,18 @@ std::optional<std::string> FormUi::openIldaFile()
     return toStd(m_form.dialogs().openIldaFile(&m_form));
 }
 
-std::optional<int> FormUi::chooseIldaFrame(int frameCount)
+std::optional<IldaFrameAnswer> FormUi::chooseIldaFrame(const IldaFile& file, int proposed)
 {
-    return m_form.dialogs().chooseIldaFrame(&m_form, frameCount);
+    IldaFrameQuestion question;
+    question.frameCount = file.frameCount();
+    question.proposed = proposed;
+    question.preview = [&file](int frame, bool keepOrder) {
+        Picture p;
+        if (file.loadFrame(frame, p, {keepOrder}) != IldaProblem::None)
+            return QImage();
+        return PictureImage(p.x, p.y);
+    };
+    return m_form.dialogs().chooseIldaFrame(&m_form, question);
 }
 
 std::optional<ExportTarget> FormUi::exportPicFile(const std::vector<std::string>& filters)
@@ -55,6 +66,11 @@ bool FormUi::askYesNo(const std::string& text)
 void FormUi::showError(const std::string& text)
 {
     m_form.dialogs().showError(&m_form, QString::fromStdString(text));
+}
+
+void FormUi::showInformation(const std::string& title, const std::string& text)
+{
+    m_form.dialogs().showInformation(&m_form, QString::fromStdString(title), QString::fromStdString(text));
 }
 
 }  // namespace orved

@@ -16,10 +16,11 @@ public:
     std::optional<std::string> openPicFile() override;
     std::optional<std::string> savePicFile(const std::string& initialName) override;
     std::optional<std::string> openIldaFile() override;
-    std::optional<int> chooseIldaFrame(int frameCount) override;
+    std::optional<IldaFrameAnswer> chooseIldaFrame(const IldaFile& file, int proposed) override;
     std::optional<ExportTarget> exportPicFile(const std::vector<std::string>& filters) override;
     bool askYesNo(const std::string& text) override;
     void showError(const std::string& text) override;
+    void showInformation(const std::string& title, const std::string& text) override;
 
 private:
     TBaseForm& m_form;

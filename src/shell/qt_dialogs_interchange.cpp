@@ -1,6 +1,5 @@
 // The dialogs of the interchange buttons: the ILDA file, its frame, the export file.
 #include <QFileDialog>
-#include <QInputDialog>
 
 #include "shell/dialogs.h"
 
@@ -21,15 +20,9 @@ std::optional<QString> QtDialogs::openIldaFile(QWidget* parent)
     return name;
 }
 
-std::optional<int> QtDialogs::chooseIldaFrame(QWidget* parent, int frameCount)
+std::optional<IldaFrameAnswer> QtDialogs::chooseIldaFrame(QWidget* parent, const IldaFrameQuestion& question)
 {
-    bool ok = false;
-    const int frame = QInputDialog::getInt(parent, kImportTitle,
-                                           QStringLiteral("Кадров в файле: %1. Какой кадр открыть?").arg(frameCount), 1,
-                                           1, frameCount, 1, &ok);
-    if (!ok)
-        return std::nullopt;
-    return frame;
+    return askIldaFrameDialog(parent, question);
 }
 
 std::optional<ExportAnswer> QtDialogs::exportPicFile(QWidget* parent, const QStringList& filters)

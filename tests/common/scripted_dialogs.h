@@ -18,17 +18,20 @@ public:
     std::deque<std::optional<QString>> tracingAnswers;
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<QString>> ildaAnswers;
-    std::deque<std::optional<int>> frameAnswers;
+    std::deque<std::optional<IldaFrameAnswer>> frameAnswers;
     std::deque<std::optional<ExportAnswer>> exportAnswers;
 
     // What was shown.
-    QStringList questions;  // texts of the Yes/No boxes
-    QStringList errors;     // texts of the error boxes
+    QStringList questions;     // texts of the Yes/No boxes
+    QStringList errors;        // texts of the error boxes
+    QStringList informations;  // titles and texts of the information boxes, "title: text"
     QStringList saveInitialNames;
     int openPicShown = 0;
     int savePicShown = 0;
     int tracingShown = 0;
     QList<int> frameCountsAsked;       // the frame counts the frame question offered
+    QList<int> proposedFrames;         // the frames it proposed
+    QList<QImage> previews;            // of every frame, drawn with the answer's stroke order
     QList<QStringList> exportFilters;  // the kind lists the export dialog offered
 
     std::optional<QString> openPicFile(QWidget*) override
@@ -48,10 +51,14 @@ public:
         return take(tracingAnswers);
     }
     std::optional<QString> openIldaFile(QWidget*) override { return take(ildaAnswers); }
-    std::optional<int> chooseIldaFrame(QWidget*, int frameCount) override
+    std::optional<IldaFrameAnswer> chooseIldaFrame(QWidget*, const IldaFrameQuestion& q) override
     {
-        frameCountsAsked << frameCount;
-        return take(frameAnswers);
+        frameCountsAsked << q.frameCount;
+        proposedFrames << q.proposed;
+        const std::optional<IldaFrameAnswer> answer = take(frameAnswers);
+        for (int frame = 1; frame <= q.frameCount; ++frame)
+            previews << q.preview(frame, answer && answer->keepOrder);
+        return answer;
     }
     std::optional<ExportAnswer> exportPicFile(QWidget*, const QStringList& filters) override
     {
@@ -68,6 +75,10 @@ public:
         return a;
     }
     void showError(QWidget*, const QString& text) override { errors << text; }
+    void showInformation(QWidget*, const QString& title, const QString& text) override
+    {
+        informations << title + QStringLiteral(": ") + text;
+    }
 
 private:
     template <typename T>

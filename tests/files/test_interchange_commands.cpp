@@ -7,6 +7,7 @@
 
 #include "files/file_commands.h"
 #include "files/interchange_commands.h"
+#include "files/picture_import.h"
 #include "ilda/ilda_builder.h"
 #include "ilda/ilda_messages.h"
 
@@ -19,17 +20,20 @@ namespace {
 class ScriptedInterchangeUi : public InterchangeUi {
 public:
     std::deque<std::optional<std::string>> fileAnswers;
-    std::deque<std::optional<int>> frameAnswers;
+    std::deque<std::optional<IldaFrameAnswer>> frameAnswers;
     std::deque<std::optional<ExportTarget>> exportAnswers;
     std::deque<bool> yesNoAnswers;
     QList<int> frameCountsAsked;
+    QList<int> proposedFrames;
+    QStringList informations;
     QStringList questions;
     QStringList errors;
 
     std::optional<std::string> openIldaFile() override { return take(fileAnswers); }
-    std::optional<int> chooseIldaFrame(int frameCount) override
+    std::optional<IldaFrameAnswer> chooseIldaFrame(const IldaFile& file, int proposed) override
     {
-        frameCountsAsked << frameCount;
+        frameCountsAsked << file.frameCount();
+        proposedFrames << proposed;
         return take(frameAnswers);
     }
     std::optional<ExportTarget> exportPicFile(const std::vector<std::string>&) override { return take(exportAnswers); }
@@ -39,6 +43,10 @@ public:
         return take(yesNoAnswers).value_or(false);
     }
     void showError(const std::string& text) override { errors << QString::fromStdString(text); }
+    void showInformation(const std::string&, const std::string& text) override
+    {
+        informations << QString::fromStdString(text);
+    }
 
 private:
     template <typename T>
@@ -190,11 +198,14 @@ void TestInterchangeCommands::import()
     if (!file.isEmpty())
         ui.fileAnswers.push_back(path(file).toStdString());
     for (int f : frames)
-        ui.frameAnswers.push_back(f == 0 ? std::nullopt : std::optional<int>(f));
+        ui.frameAnswers.push_back(f == 0 ? std::nullopt : std::optional<IldaFrameAnswer>({f, false}));
 
     QCOMPARE(static_cast<int>(importIlda(ed, ui)), result);
     QCOMPARE(ui.frameCountsAsked, framesOffered);
     QCOMPARE(ui.errors, error.isEmpty() ? QStringList{} : QStringList{error});
+    QVERIFY(ui.informations.isEmpty());  // frames on the byte grid come in unchanged
+    for (int proposed : ui.proposedFrames)
+        QCOMPARE(proposed, 1);  // every frame is lit: the first is offered
     if (frameTaken == 0) {
         QCOMPARE(ed.PointX, before.PointX);
         QCOMPARE(ed.UndoX, before.UndoX);

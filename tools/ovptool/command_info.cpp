@@ -4,9 +4,10 @@
 
 #include "commands.h"
 #include "files/picture_encoders.h"
-#include "files/picture_import.h"
+#include "ilda/ilda_messages.h"
 #include "model/picture_stats.h"
 #include "picture_io.h"
+#include "scan_report.h"
 
 namespace ovptool {
 
@@ -19,7 +20,7 @@ std::string fixed1(double v)
     return buf;
 }
 
-void printStats(const orved::Picture& p)
+void printStats(const Picture& p)
 {
     const orved::PictureStats st = orved::MeasurePicture(p.x, p.y);
     const int from = st.longestJumpFrom;
@@ -31,34 +32,73 @@ void printStats(const orved::Picture& p)
               << fixed1(orved::FrameRate(30000)) << " frames/s at 30k points/s\n";
 }
 
-void printFrames(const std::string& path)
+// "1 corner", "3 corners".
+std::string counted(int n, const std::string& thing)
 {
-    const orved::IldaFile file(path);
-    const orved::IldaScan& scan = file.scan();  // readPicture has already said why when it is empty
-    std::cout << "frames: " << scan.frames.size() << '\n';
-    for (size_t i = 0; i < scan.frames.size(); ++i) {
-        const orved::IldaFrameInfo& f = scan.frames[i];
-        std::cout << "  frame " << i + 1 << ": format " << int(f.format) << ", " << f.count << " points, name \""
-                  << f.name << "\", company \"" << f.company << "\"\n";
+    return std::to_string(n) + ' ' + thing + (n == 1 ? "" : "s");
+}
+
+void printFrames(const orved::IldaFile& in)
+{
+    std::cout << "frames: " << in.frameCount() << '\n';
+    for (int i = 0; i < in.frameCount(); ++i) {
+        const orved::IldaFrameInfo& f = in.scan().frames[static_cast<size_t>(i)];
+        const orved::IldaFrameSummary sum = in.summary(i + 1);
+        std::cout << "  frame " << i + 1 << ": name \"" << f.name << "\", format " << int(f.format) << ", " << f.count
+                  << " points, ";
+        if (sum.readable)
+            std::cout << sum.litPoints << " lit, " << counted(sum.darkMoves, "dark move") << ", "
+                      << counted(sum.corners, "corner");
+        else
+            std::cout << "unreadable";
+        std::cout << ", company \"" << f.company << "\"\n";
     }
+}
+
+// The figures of a picture and what a projector makes of it.
+void printPicture(const Picture& p, const Args& args)
+{
+    printStats(p);
+    const ScanSettings settings = scanSettings(args);
+    const orved::ScanFrame scanFrame = orved::FrameFromPicture(p.x, p.y);
+    const orved::ScannerModel scanner = orved::ScannerFromRating(settings.rating);
+    printScanReport(
+        std::cout, settings,
+        orved::ReadScan(scanFrame, orved::SimulateScan(scanFrame, settings.pointsPerSecond, scanner), scanner));
 }
 
 }  // namespace
 
 int commandInfo(const std::vector<std::string>& argv)
 {
-    const Args args(argv, kInputOptions, {});
+    std::set<std::string> options = kInputOptions;
+    options.insert(kScanOptions.begin(), kScanOptions.end());
+    const Args args(argv, options, kInputFlags);
     if (args.positional().size() != 1)
         throw UsageError("info takes one file");
     const std::string& path = args.positional()[0];
     checkInputOptions(path, args);
-    const orved::Picture p = readPicture(path, args);
-    std::cout << "file: " << path << '\n';
-    if (orved::fileExtension(path) == "ild") {
-        printFrames(path);
-        std::cout << "frame " << args.number("--frame", 1, 65536, 1) << " as a picture:\n";
+    if (orved::fileExtension(path) != "ild") {
+        const Picture p = readPicture(path, args);
+        std::cout << "file: " << path << '\n';
+        printPicture(p, args);
+        return kExitOk;
     }
-    printStats(p);
+    // Every frame is listed; only a file without any is a failure.
+    const orved::IldaFile in = openIldaInput(path);
+    std::cout << "file: " << path << '\n';
+    printFrames(in);
+    const int frame = chosenFrame(path, in, args);
+    Picture p;
+    const orved::IldaProblem problem = loadFrame(path, in, frame, args, p);
+    if (problem == orved::IldaProblem::NoVisiblePoints) {
+        std::cout << "frame " << frame << " as a picture: none, " << orved::IldaProblemTextEn(problem, 0) << '\n';
+        return kExitOk;
+    }
+    if (problem != orved::IldaProblem::None)
+        throw Failure("'" + path + "', frame " + std::to_string(frame) + ": " + orved::IldaProblemTextEn(problem, 0));
+    std::cout << "frame " << frame << " as a picture:\n";
+    printPicture(p, args);
     return kExitOk;
 }
 

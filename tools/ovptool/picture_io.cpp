@@ -5,7 +5,6 @@
 
 #include "export/png_picture_encoder.h"
 #include "files/picture_encoders.h"
-#include "files/picture_import.h"
 #include "ilda/ilda_messages.h"
 
 namespace ovptool {
@@ -35,35 +34,6 @@ Rgb parseColour(const std::string& text)
     return c;
 }
 
-// Damage that ended the walk early, or sections passed over, with usable frames left.
-void warnAboutDamage(const std::string& path, const IldaScan& scan)
-{
-    if (scan.problem != IldaProblem::None)
-        std::cerr << "ovptool: warning: " << quoted(path) << ": " << IldaProblemTextEn(scan.problem, scan.problemOffset)
-                  << '\n';
-    if (scan.skippedSections > 0)
-        std::cerr << "ovptool: warning: " << quoted(path) << ": " << scan.skippedSections
-                  << " section(s) of unknown format skipped\n";
-}
-
-Picture readIldaPicture(const std::string& path, const Args& args)
-{
-    const IldaFile file(path);
-    if (!file.opened())
-        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(file.io()));
-    if (file.frameCount() == 0)
-        throw Failure(quoted(path) + ": " + IldaProblemTextEn(file.scan().problem, file.scan().problemOffset));
-    warnAboutDamage(path, file.scan());
-    const int frame = args.number("--frame", 1, 65536, 1);
-    if (frame > file.frameCount())
-        throw Failure(quoted(path) + " has " + std::to_string(file.frameCount()) + " frame(s); --frame " +
-                      std::to_string(frame) + " does not exist");
-    Picture p;
-    if (const IldaProblem problem = file.loadFrame(frame, p); problem != IldaProblem::None)
-        throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + IldaProblemTextEn(problem, 0));
-    return p;
-}
-
 }  // namespace
 
 void checkInputOptions(const std::string& path, const Args& args)
@@ -73,6 +43,8 @@ void checkInputOptions(const std::string& path, const Args& args)
         throw UsageError("cannot read " + quoted(path) + ": input must be an .ovp or .ild file");
     if (args.has("--frame") && ext != "ild")
         throw UsageError("option --frame applies only to ILDA input");
+    if (args.has("--keep-order") && ext != "ild")
+        throw UsageError("option --keep-order applies only to ILDA input");
     args.number("--frame", 1, 65536, 1);
 }
 
@@ -96,16 +68,60 @@ void checkOutputOptions(const std::string& path, const Args& args)
     args.number("--scale", 1, kMaxScale, 1);
 }
 
+IldaFile openIldaInput(const std::string& path)
+{
+    IldaFile in(path);
+    if (!in.opened())
+        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(in.io()));
+    const IldaScan& scan = in.scan();
+    if (scan.frames.empty())
+        throw Failure(quoted(path) + ": " + IldaProblemTextEn(scan.problem, scan.problemOffset));
+    if (scan.problem != IldaProblem::None)
+        std::cerr << "ovptool: warning: " << quoted(path) << ": " << IldaScanWarningEn(scan.problem, scan.problemOffset)
+                  << '\n';
+    if (scan.skippedSections > 0)
+        std::cerr << "ovptool: warning: " << quoted(path) << ": " << scan.skippedSections
+                  << " section(s) of unknown format skipped\n";
+    return in;
+}
+
+int chosenFrame(const std::string& path, const IldaFile& in, const Args& args)
+{
+    if (!args.has("--frame"))
+        return in.firstLitFrame();
+    const int frame = args.number("--frame", 1, 65536, 1);
+    if (frame > in.frameCount())
+        throw Failure(quoted(path) + " has " + std::to_string(in.frameCount()) + " frame(s); --frame " +
+                      std::to_string(frame) + " does not exist");
+    return frame;
+}
+
+IldaProblem loadFrame(const std::string& path, const IldaFile& in, int frame, const Args& args, Picture& p)
+{
+    IldaImportOptions options;
+    options.keepOrder = args.flag("--keep-order");
+    IldaImportReport report;
+    const IldaProblem problem = in.loadFrame(frame, p, options, &report);
+    if (problem == IldaProblem::None && report.changed())
+        std::cerr << "ovptool: " << quoted(path) << ", frame " << frame << ": " << IldaImportReportEn(report) << '\n';
+    return problem;
+}
+
 Picture readPicture(const std::string& path, const Args& args)
 {
-    if (fileExtension(path) != "ovp")
-        return readIldaPicture(path, args);
     Picture p;
-    const IoResult r = readOvpPicture(path, p);
-    if (r.code == kIoReadBeyondEnd && !r.systemCode)
-        throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
-    if (!r.ok())
-        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
+    if (fileExtension(path) == "ovp") {
+        const IoResult r = readOvpPicture(path, p);
+        if (r.code == kIoReadBeyondEnd && !r.systemCode)
+            throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
+        if (!r.ok())
+            throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
+        return p;
+    }
+    const IldaFile in = openIldaInput(path);
+    const int frame = chosenFrame(path, in, args);
+    if (const IldaProblem problem = loadFrame(path, in, frame, args, p); problem != IldaProblem::None)
+        throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + IldaProblemTextEn(problem, 0));
     return p;
 }
 
