@@ -21,6 +21,30 @@ void markSaved(EditorState& ed)
     ed.SavedY = ed.PointY;
 }
 
+// The open after its file name is known. suffix follows each message: a name that no
+// dialog showed is repeated there.
+OpenResult loadPicFile(Editor& ed, FileUi& ui, const std::string& name, const std::string& suffix)
+{
+    if (!pictureFileExists(name)) {
+        ui.showError(kTextFileNotFound + suffix);
+        return OpenResult::NotFound;
+    }
+    // Read into a buffer of its own: a file that cannot be read whole changes nothing.
+    FileContent content;
+    const IoResult r = readPictureFile(name, content);
+    if (!r.ok()) {
+        ui.showError(ioErrorMessage(r) + suffix);
+        return OpenResult::Failed;
+    }
+    std::copy(content.begin(), content.end(), ed.FileImage.begin());
+    ed.SaveDialogFileName = name;
+    ed.TitleFile = fileCaption(name);
+    takePoints(ed.FileImage, ed.PointX, ed.PointY);
+    markSaved(ed);
+    ed.FullReturn(1);
+    return OpenResult::Opened;
+}
+
 }  // namespace
 
 OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui)
@@ -29,24 +53,13 @@ OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui)
     const std::optional<std::string> name = ui.openPicFile();
     if (!name)
         return OpenResult::Cancelled;
-    if (!pictureFileExists(*name)) {
-        ui.showError(kTextFileNotFound);
-        return OpenResult::NotFound;
-    }
-    // Read into a buffer of its own: a file that cannot be read whole changes nothing.
-    FileContent content;
-    const IoResult r = readPictureFile(*name, content);
-    if (!r.ok()) {
-        showIoError(ui, r);
-        return OpenResult::Failed;
-    }
-    std::copy(content.begin(), content.end(), ed.FileImage.begin());
-    ed.SaveDialogFileName = *name;
-    ed.TitleFile = fileCaption(*name);
-    takePoints(ed.FileImage, ed.PointX, ed.PointY);
-    markSaved(ed);
-    ed.FullReturn(1);
-    return OpenResult::Opened;
+    return loadPicFile(ed, ui, *name, std::string());
+}
+
+OpenResult openPicFileNamed(Editor& ed, FileUi& ui, const std::string& name)
+{
+    ToUndo(ed);
+    return loadPicFile(ed, ui, name, "\n" + name);
 }
 
 bool SAveToFile(EditorState& ed, FileUi& ui)

@@ -21,6 +21,10 @@ enum class SaveResult { Cancelled, Declined, Failed, Saved };
 // the read. The window gives the keyboard focus back unless the result is Failed.
 OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui);
 
+// Opens a file named outside the window (on the command line) as the open button does
+// after its dialog, snapshot included; the messages name the file, which no dialog showed.
+OpenResult openPicFileNamed(Editor& ed, FileUi& ui, const std::string& name);
+
 // Click of the save-as button: the save dialog, the overwrite question, the write.
 SaveResult SpeedButtonSavePicClick(EditorState& ed, FileUi& ui);
 

@@ -1,5 +1,9 @@
-// File commands of the main window: open, save as, the close prompt and the autosave.
+// File commands of the main window: open, save as, the close prompt, the autosave and its
+// recovery at start.
+#include <QFileInfo>
+
 #include "files/autosave.h"
+#include "files/avtosave_recovery.h"
 #include "files/file_commands.h"
 #include "shell/base_form.h"
 
@@ -60,7 +64,16 @@ void TBaseForm::TimerAvtoSaveTimer()
 {
     // Changes no control, so nothing to sync; it may run inside another command's dialog.
     FormFileUi ui(*this);
-    orved::TimerAvtoSaveTimer(m_ed, ui);
+    orved::TimerAvtoSaveTimer(m_ed, m_avtoSaveSlot, ui);
+}
+
+void TBaseForm::startSession(const QString& fileArgument)
+{
+    FormFileUi ui(*this);
+    const RecoveryResult recovery = offerAvtoSaveRecovery(m_ed, m_avtoSaveSlot, currentFolder(), ui);
+    if (!fileArgument.isEmpty() && recovery != RecoveryResult::Restored)
+        openPicFileNamed(m_ed, ui, QFileInfo(fileArgument).absoluteFilePath().toStdString());
+    syncControls();
 }
 
 bool TBaseForm::FormClose()

@@ -56,13 +56,16 @@ private:
 
 QStringList tracingPictureFilters()
 {
-    return {QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)"),
+    return {QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.gif;*.svg)"),
             QStringLiteral("JPEG Image File (*.jpg)"),
             QStringLiteral("JPEG Image File (*.jpeg)"),
             QStringLiteral("Bitmaps (*.bmp)"),
             QStringLiteral("Icons (*.ico)"),
             QStringLiteral("Enhanced Metafiles (*.emf)"),
-            QStringLiteral("Metafiles (*.wmf)")};
+            QStringLiteral("Metafiles (*.wmf)"),
+            QStringLiteral("PNG Image File (*.png)"),
+            QStringLiteral("GIF Image File (*.gif)"),
+            QStringLiteral("SVG Drawings (*.svg)")};
 }
 
 // The entries separate their patterns by semicolons, where Qt expects blanks; the file list

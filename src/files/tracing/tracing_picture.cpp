@@ -7,6 +7,7 @@
 #include "files/tracing/jpeg_decoder.h"
 #include "files/tracing/metafile_renderer.h"
 #include "files/tracing/raster_decoder.h"
+#include "files/tracing/svg_renderer.h"
 
 namespace orved {
 
@@ -14,7 +15,7 @@ namespace {
 
 bool isKnownExtension(const QString& ext)
 {
-    static const QStringList known = {"jpg", "jpeg", "bmp", "ico", "emf", "wmf"};
+    static const QStringList known = {"jpg", "jpeg", "bmp", "ico", "emf", "wmf", "png", "gif", "svg"};
     return known.contains(ext.toLower());
 }
 
@@ -43,6 +44,12 @@ TracingPicture DecodeTracingPicture(const QByteArray& data, const QString& exten
         return RenderEmf(data, metafileSize);
     if (ext == QLatin1String("wmf"))
         return RenderWmf(data, metafileSize);
+    if (ext == QLatin1String("png"))
+        return DecodeRaster(data, "png");
+    if (ext == QLatin1String("gif"))
+        return DecodeRaster(data, "gif");
+    if (ext == QLatin1String("svg"))
+        return RenderSvg(data, metafileSize);
     return unknownExtension(extension);
 }
 

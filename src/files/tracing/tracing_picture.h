@@ -1,4 +1,5 @@
-// Loading of tracing pictures (JPEG, BMP, ICO, EMF, WMF), chosen by the file's extension.
+// Loading of tracing pictures (JPEG, BMP, ICO, EMF, WMF, PNG, GIF, SVG), chosen by the file's
+// extension.
 // Every decoder reports a failure as a message; none of them ends or crashes the program.
 #pragma once
 
@@ -30,7 +31,7 @@ struct TracingPicture {
 QString tracingExtension(const QString& path);
 
 // Decodes bytes in the format that the extension names. Raster pictures keep their own size;
-// metafiles are drawn scaled to metafileSize.
+// metafiles and SVG drawings are drawn scaled to metafileSize.
 TracingPicture DecodeTracingPicture(const QByteArray& data, const QString& extension, QSize metafileSize);
 
 // Reads and decodes a file, the format chosen by its extension (case-insensitive).
