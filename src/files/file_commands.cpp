@@ -2,9 +2,11 @@
 #include "files/file_commands.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "files/picture_file.h"
 #include "files/undo.h"
+#include "ilda/byte_source.h"
 
 namespace orved {
 
@@ -21,6 +23,16 @@ void markSaved(EditorState& ed)
     ed.SavedY = ed.PointY;
 }
 
+// Any file of 2048 bytes or more would read as a picture; an ILDA show then becomes
+// nonsense points, and the next save would offer to overwrite the show with them.
+bool startsAsIlda(const std::string& name)
+{
+    int err = 0;
+    const std::unique_ptr<FileSource> src = FileSource::open(name, &err);
+    char magic[4] = {};
+    return src && src->read(0, magic, sizeof magic) && std::memcmp(magic, "ILDA", sizeof magic) == 0;
+}
+
 // The open after its file name is known. suffix follows each message: a name that no
 // dialog showed is repeated there.
 OpenResult loadPicFile(Editor& ed, FileUi& ui, const std::string& name, const std::string& suffix)
@@ -29,6 +41,8 @@ OpenResult loadPicFile(Editor& ed, FileUi& ui, const std::string& name, const st
         ui.showError(kTextFileNotFound + suffix);
         return OpenResult::NotFound;
     }
+    if (startsAsIlda(name))
+        return OpenResult::Ilda;
     // Read into a buffer of its own: a file that cannot be read whole changes nothing.
     FileContent content;
     const IoResult r = readPictureFile(name, content);

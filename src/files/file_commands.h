@@ -14,7 +14,9 @@ inline constexpr char kTextFileNotFound[] = "Файл не найден !";
 inline constexpr char kTextOverwrite[] = "Файл с таким именем существует, переписать?";
 inline constexpr char kTextSaveChanges[] = " Записать последние изменения?";
 
-enum class OpenResult { Cancelled, NotFound, Failed, Opened };
+// Ilda: the file starts with "ILDA", so it is a laser show, not a picture; nothing was read
+// and nothing changed but the snapshot. The window brings it in through the ILDA import.
+enum class OpenResult { Cancelled, NotFound, Failed, Opened, Ilda };
 enum class SaveResult { Cancelled, Declined, Failed, Saved };
 
 // Click of the open button: snapshot first, then the open dialog, the existence check and

@@ -181,6 +181,9 @@ public:
     SpeedButton* SpeedButtonIldaExport = nullptr;
     void SpeedButtonIldaImportClick();
     void SpeedButtonIldaExportClick();
+    // The import after its file name is known; also for ILDA files chosen with the open
+    // button or named on the command line.
+    void importIldaFile(const QString& name);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -28,18 +28,9 @@ wait "$pid" || fail "--version ended with an error"
 
 # A file named relative to the folder opens; the caption names it in full.
 head -c 2048 /dev/urandom >"$work/pic.ovp"
-cd "$work"
-"$ORVED" pic.ovp >"$E2E_TMP/orved-arg.log" 2>&1 &
-ORVED_PID=$!
-E2E_PIDS+=($ORVED_PID)
-for i in $(seq 1 100); do
-  ORVED_WIN=$(xdotool search --onlyvisible --pid "$ORVED_PID" --name "\\[$work/pic.ovp\\]" 2>/dev/null | head -n1 || true)
-  [ -n "$ORVED_WIN" ] && break
-  sleep 0.1
-done
-[ -n "$ORVED_WIN" ] || fail "no window named after pic.ovp"
-[ "$(e2e_title "$ORVED_WIN")" = " Редактор картинок для лазера  [$work/pic.ovp] [no Picture] " ] ||
-  fail "title: $(e2e_title "$ORVED_WIN")"
+e2e_start_orved "$work" pic.ovp
+title_is() { [ "$(e2e_title "$ORVED_WIN")" = "$1" ]; }
+e2e_wait "the caption to name pic.ovp" title_is " Редактор картинок для лазера  [$work/pic.ovp] [no Picture] "
 kill "$ORVED_PID"
 e2e_wait_exit "$ORVED_PID"
 
@@ -47,14 +38,11 @@ e2e_wait_exit "$ORVED_PID"
 # where the killed run above left nothing to recover.
 other="$E2E_TMP/other"
 mkdir -p "$other"
-(cd "$other" && exec "$ORVED" missing.ovp) >"$E2E_TMP/orved-missing.log" 2>&1 &
-ORVED_PID=$!
-E2E_PIDS+=($ORVED_PID)
+e2e_start_orved "$other" missing.ovp
 box=$(e2e_wait_window "$ORVED_PID" Error)
 text=$(e2e_box_text "$box")
 grep -q "Файл не найден !" <<<"$text" && grep -q "$other/missing.ovp" <<<"$text" || fail "the box says: $text"
 xdotool key Return
-ORVED_WIN=$(xdotool search --onlyvisible --pid "$ORVED_PID" --name 'Редактор картинок' | head -n1)
-[ "$(e2e_title "$ORVED_WIN")" = " Редактор картинок для лазера  [no FileLaser]  [no Picture] " ] ||
+title_is " Редактор картинок для лазера  [no FileLaser]  [no Picture] " ||
   fail "title after a missing file: $(e2e_title "$ORVED_WIN")"
 echo "e2e command line: 1 passed, 0 failed"

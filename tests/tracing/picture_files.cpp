@@ -209,6 +209,108 @@ QByteArray jpegClaiming(int width, int height)
     return data;
 }
 
+namespace {
+
+// GIF's LZW stream without compression: a clear code before every two pixels keeps the
+// code table, and so the code width, from ever growing.
+QByteArray gifPixels(const QList<int>& indexes)
+{
+    constexpr int kClear = 4;
+    constexpr int kEnd = 5;
+    QByteArray packed;
+    quint32 bits = 0;
+    int count = 0;
+    const auto emit = [&](int code) {
+        bits |= static_cast<quint32>(code) << count;
+        count += 3;
+        while (count >= 8) {
+            packed.append(static_cast<char>(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (i % 2 == 0)
+            emit(kClear);
+        emit(indexes[i]);
+    }
+    emit(kEnd);
+    if (count > 0)
+        packed.append(static_cast<char>(bits & 0xFF));
+    QByteArray out(1, '\x02');  // minimum code size
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray block = packed.mid(at, 255);
+        out.append(static_cast<char>(block.size()));
+        out.append(block);
+    }
+    out.append('\0');
+    return out;
+}
+
+QByteArray gifFrame(QSize size, const QList<int>& indexes)
+{
+    QByteArray out("\x2C", 1);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, size.width());
+    put16(out, size.height());
+    out.append('\0');
+    return out + gifPixels(indexes);
+}
+
+QByteArray gifHeader(int width, int height)
+{
+    QByteArray out("GIF89a");
+    put16(out, width);
+    put16(out, height);
+    out.append('\xF1');  // global table of 4 colours
+    out.append('\0');
+    out.append('\0');
+    for (QRgb c : {kTopColour, kLeftColour, kRightColour, QRgb(0)})
+        out.append({static_cast<char>(qRed(c)), static_cast<char>(qGreen(c)), static_cast<char>(qBlue(c))});
+    return out;
+}
+
+}  // namespace
+
+QByteArray gifBytes(const QImage& image, int frames)
+{
+    QByteArray out = gifHeader(image.width(), image.height());
+    QList<int> indexes;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            indexes << (c == kTopColour ? 0 : c == kLeftColour ? 1 : c == kRightColour ? 2 : 3);
+        }
+    out += gifFrame(image.size(), indexes);
+    for (int f = 1; f < frames; ++f)
+        out += gifFrame(image.size(), QList<int>(image.width() * image.height(), 3));
+    out.append('\x3B');
+    return out;
+}
+
+QByteArray gifClaiming(int width, int height)
+{
+    return gifHeader(width, height) + gifFrame(QSize(width, height), {0, 1, 2}) + QByteArray("\x3B", 1);
+}
+
+QByteArray svgBytes(QSize size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const auto hex = [](QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')); };
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">"
+                          "<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%3\" fill=\"%5\"/>"
+                          "<rect x=\"0\" y=\"%3\" width=\"%4\" height=\"%3\" fill=\"%6\"/>"
+                          "<rect x=\"%4\" y=\"%3\" width=\"%4\" height=\"%3\" fill=\"%7\"/></svg>")
+        .arg(w)
+        .arg(h)
+        .arg(h / 2)
+        .arg(w / 2)
+        .arg(hex(kTopColour), hex(kLeftColour), hex(kRightColour))
+        .toUtf8();
+}
+
 QByteArray bmpClaiming(int width, int height)
 {
     QByteArray out("BM");

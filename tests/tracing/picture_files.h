@@ -1,6 +1,6 @@
 // Tracing-picture files made by the tests: the same three-colour picture in every format
 // (top half red, bottom-left green, bottom-right blue), written by libjpeg, Qt's writers or
-// by hand as metafile records, plus the points of the 512 x 512 surface where each colour shows.
+// by hand as metafile records, GIF blocks or SVG text, plus the points of the 512 x 512 surface where each colour shows.
 #pragma once
 
 #include <QByteArray>
@@ -32,6 +32,13 @@ inline constexpr int kRightGrey = 130;
 QByteArray jpegBytes(const QImage& image, int quality = 95);
 // BMP or ICO written by Qt's image writers.
 QByteArray qtImageBytes(const QImage& image, const char* format);
+// A GIF of the picture, written here (Qt has no GIF writer). Its colours must be among the
+// three of threeColourImage and black; frames > 1 adds frames of plain black after it.
+QByteArray gifBytes(const QImage& image, int frames = 1);
+// The three-colour drawing as SVG whose own size is size: three rectangles.
+QByteArray svgBytes(QSize size);
+// A GIF header claiming width x height, with no image after it.
+QByteArray gifClaiming(int width, int height);
 // An enhanced metafile with a 100 x 100 frame: the top half a red rectangle, a green
 // ellipse in the bottom-left quarter and a blue rectangle in the bottom-right quarter.
 QByteArray emfBytes();

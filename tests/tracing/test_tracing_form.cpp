@@ -110,6 +110,9 @@ void TestTracingForm::loadShowsPictureStretched_data()
     QTest::newRow("ico") << "icon.ico" << qtImageBytes(threeColourImage(QSize(48, 48)), "ico") << false << 0;
     QTest::newRow("emf") << "drawing.emf" << emfBytes() << false << 0;
     QTest::newRow("wmf") << "drawing.wmf" << wmfBytes(false) << false << 0;
+    QTest::newRow("png") << "tall.png" << qtImageBytes(threeColourImage(tall), "png") << false << 0;
+    QTest::newRow("gif") << "tall.gif" << gifBytes(threeColourImage(tall)) << false << 0;
+    QTest::newRow("svg") << "tall.svg" << svgBytes(tall) << false << 0;
 }
 
 void TestTracingForm::loadShowsPictureStretched()
@@ -192,9 +195,9 @@ void TestTracingForm::unknownExtensionAfterButtonsWentUp()
 {
     selectCircleWithMirroredHalf();
     const QImage picture = m_form->ImageDraw;
-    loadThroughDialog(write("animation.GIF", QByteArray("GIF89a")));
+    loadThroughDialog(write("scan.TIFF", QByteArray("II*\0")));
 
-    QCOMPARE(m_dialogs->errors, QStringList{"Unknown picture file extension (.GIF)"});
+    QCOMPARE(m_dialogs->errors, QStringList{"Unknown picture file extension (.TIFF)"});
     const Editor& ed = m_form->editor();
     QVERIFY(!ed.SpeedButton128Down && !m_form->SpeedButton128->isButtonDown());
     QVERIFY(!ed.SpeedButtonMirrGorDown && !ed.SpeedButtonmirrVertDown);
@@ -219,6 +222,11 @@ void TestTracingForm::badFileKeepsPreviousPicture_data()
     QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(true).left(70);
     QTest::newRow("huge jpeg") << "huge.jpg" << jpegClaiming(65000, 65000);
     QTest::newRow("huge bmp") << "huge.bmp" << bmpClaiming(100000, 100000);
+    const QByteArray png = qtImageBytes(threeColourImage(QSize(100, 400)), "png");
+    QTest::newRow("png cut short") << "cut.png" << png.left(png.size() * 2 / 3);
+    QTest::newRow("png without its end") << "noend.png" << png.left(png.size() - 12);
+    QTest::newRow("huge gif") << "huge.gif" << gifClaiming(65535, 65535);
+    QTest::newRow("broken svg") << "broken.svg" << svgBytes(QSize(10, 10)).left(60);
 }
 
 void TestTracingForm::badFileKeepsPreviousPicture()
