@@ -87,8 +87,7 @@ std::string avtoSaveBackupName(const std::string& avtoSaveName, int n)
 std::string recoveryQuestionText(const std::string& avtoSaveName, const std::string& backupName)
 {
     return "Прошлая работа редактора в этой папке прервалась, и в автосохранении " + avtoSaveName +
-           " осталась несохранённая картинка.\nВосстановить её?\n\nЕсли нет, она останется в файле " + backupName +
-           ".";
+           " осталась несохранённая картинка.\nВосстановить её?\n\nЕсли нет, она останется в файле " + backupName + ".";
 }
 
 RecoveryResult offerAvtoSaveRecovery(Editor& ed, AvtoSaveSlot& slot, const std::string& folder, FileUi& ui)
@@ -108,8 +107,7 @@ RecoveryResult offerAvtoSaveRecovery(Editor& ed, AvtoSaveSlot& slot, const std::
         slot.settleCrash();
         return RecoveryResult::NothingToRecover;
     }
-    const std::string backup =
-        avtoSaveBackupName(slot.fileName(), firstFreeBackup(slot.folder(), slot.fileName()));
+    const std::string backup = avtoSaveBackupName(slot.fileName(), firstFreeBackup(slot.folder(), slot.fileName()));
     if (ui.askYesNo(recoveryQuestionText(slot.fileName(), backup))) {
         restore(ed, content, slot.path());
         slot.settleCrash();

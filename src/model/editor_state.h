@@ -124,7 +124,6 @@ struct EditorState {
     bool AvtoSaveFailing = false;
 
     // State of the tracing picture.
-
 };
 
 // What the logic asks of the window it runs in.

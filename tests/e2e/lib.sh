@@ -189,12 +189,3 @@ e2e_wait_exit() {
   done
   fail "process $1 did not end"
 }
-
-# Text of message box $1: Qt's boxes copy their title, text and buttons on Ctrl+C.
-e2e_box_text() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || true
-  sleep 0.2
-  xdotool key --clearmodifiers ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null || true
-}

@@ -34,15 +34,16 @@ e2e_wait "the caption to name pic.ovp" title_is " Редактор картин�
 kill "$ORVED_PID"
 e2e_wait_exit "$ORVED_PID"
 
-# A missing file: an error box that names it, and the start picture. In a folder of its own,
+# A missing file: an error box (its text is checked by the window tests), and the start picture. In a folder of its own,
 # where the killed run above left nothing to recover.
 other="$E2E_TMP/other"
 mkdir -p "$other"
 e2e_start_orved "$other" missing.ovp
 box=$(e2e_wait_window "$ORVED_PID" Error)
-text=$(e2e_box_text "$box")
-grep -q "Файл не найден !" <<<"$text" && grep -q "$other/missing.ovp" <<<"$text" || fail "the box says: $text"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
+no_error_box() { [ -z "$(e2e_windows_named "$ORVED_PID" Error)" ]; }
+e2e_wait "the error box to close" no_error_box
 title_is " Редактор картинок для лазера  [no FileLaser]  [no Picture] " ||
   fail "title after a missing file: $(e2e_title "$ORVED_WIN")"
 echo "e2e command line: 1 passed, 0 failed"

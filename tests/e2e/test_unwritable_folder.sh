@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Started in a folder it cannot write, the editor reports the autosave once, naming it, and
-# then keeps quiet: at most one box in a minute, also after the box is closed.
+# Started in a folder it cannot write, the editor reports the autosave once and then keeps
+# quiet: at most one box in a minute, also after the box is closed. (What the box says is
+# checked by the window tests, which can read it.)
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 # Ordinary users cannot write /, root cannot write /sys.
@@ -11,8 +12,6 @@ e2e_start_orved "$folder"
 
 # The first tick comes 10 s after start.
 box=$(e2e_wait_window "$ORVED_PID" Error 15)
-text=$(e2e_box_text "$box")
-grep -q "OrvEdTmp.ovp в папку «$folder»" <<<"$text" || fail "the box does not name the autosave and folder: $text"
 # While it stays open, ticks go on and show no second box.
 for i in $(seq 1 25); do
   [ "$(e2e_windows_named "$ORVED_PID" Error | wc -l)" -eq 1 ] || fail "a second box after ${i} s"

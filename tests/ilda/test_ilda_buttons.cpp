@@ -251,12 +251,14 @@ void TestIldaButtons::importErrors()
 void TestIldaButtons::openButtonImportsIlda_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
     QTest::addColumn<int>("frames");
-    QTest::addColumn<int>("extraPoints");  // makes the file 2048 bytes or more
-    QTest::newRow("small show, shorter than a picture") << "small.ild" << 1 << 0;
-    QTest::newRow("show as long as a picture") << "long.ild" << 1 << 300;
-    QTest::newRow("show named .ovp") << "show.ovp" << 1 << 300;
-    QTest::newRow("two frames: the frame is asked") << "two.ild" << 2 << 0;
+    QTest::addColumn<int>("extraPoints");  // beyond the 256 of the first frame
+    QTest::addColumn<bool>("shorterThanPicture");
+    QTest::newRow("show shorter than a picture") << "small.ild" << 1 << 1 << 0 << true;
+    QTest::newRow("show longer than a picture") << "long.ild" << 5 << 1 << 300 << false;
+    QTest::newRow("show named .ovp") << "show.ovp" << 5 << 1 << 0 << false;
+    QTest::newRow("two frames: the frame is asked") << "two.ild" << 5 << 2 << 0 << false;
 }
 
 // «Открыть» on a file that starts with "ILDA" does what the import button does: the points
@@ -265,18 +267,20 @@ void TestIldaButtons::openButtonImportsIlda_data()
 void TestIldaButtons::openButtonImportsIlda()
 {
     QFETCH(QString, name);
+    QFETCH(int, format);
     QFETCH(int, frames);
     QFETCH(int, extraPoints);
+    QFETCH(bool, shorterThanPicture);
     // The first frame: 256 points, or more, which the import resamples to 256.
     std::vector<TestPoint> first = gridFrame(4);
     for (int i = 0; i < extraPoints; ++i)
         first.push_back(first[static_cast<size_t>(i)]);
     IldaBuilder b;
-    b.frame(5, first);
+    b.frame(static_cast<uint8_t>(format), first);
     if (frames > 1)
         b.frame(5, gridFrame(5), 1);
     const QByteArray bytes = b.end().toByteArray();
-    QCOMPARE(bytes.size() >= 2048, extraPoints > 0 || frames > 1);
+    QCOMPARE(bytes.size() < 2048, shorterThanPicture);
     const QString path = writeFile(name, bytes);
     Editor& ed = m_form->editor();
     QTest::mouseClick(m_form->SpeedButtonStars, Qt::LeftButton);

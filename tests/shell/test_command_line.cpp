@@ -31,11 +31,13 @@ void TestCommandLine::parse_data()
     QTest::newRow("nothing") << QStringList{"orved"} << "" << false << 0 << "";
     QTest::newRow("file") << QStringList{"orved", "pic.ovp"} << "pic.ovp" << false << 0 << "";
     QTest::newRow("file after --") << QStringList{"orved", "--", "-dash.ovp"} << "-dash.ovp" << false << 0 << "";
-    QTest::newRow("version") << QStringList{"orved", "--version"} << "" << true << 0 << "orved " ORVED_TEST_VERSION "\n";
+    QTest::newRow("version") << QStringList{"orved", "--version"} << "" << true << 0
+                             << "orved " ORVED_TEST_VERSION "\n";
     QTest::newRow("help") << QStringList{"orved", "--help"} << "" << true << 0 << "[файл]";
     QTest::newRow("short help") << QStringList{"orved", "-h"} << "" << true << 0 << "--version";
     QTest::newRow("help wins over a file") << QStringList{"orved", "pic.ovp", "--help"} << "" << true << 0 << "Usage";
-    QTest::newRow("unknown option") << QStringList{"orved", "--bogus"} << "" << true << 2 << "orved: Unknown option 'bogus'.";
+    QTest::newRow("unknown option") << QStringList{"orved", "--bogus"} << "" << true << 2
+                                    << "orved: Unknown option 'bogus'.";
     QTest::newRow("two files") << QStringList{"orved", "a.ovp", "b.ovp"} << "" << true << 2
                                << "orved: открыть можно только один файл";
 }

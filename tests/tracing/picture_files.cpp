@@ -220,7 +220,7 @@ QByteArray gifPixels(const QList<int>& indexes)
     QByteArray packed;
     quint32 bits = 0;
     int count = 0;
-    const auto emit = [&](int code) {
+    const auto putCode = [&](int code) {
         bits |= static_cast<quint32>(code) << count;
         count += 3;
         while (count >= 8) {
@@ -231,10 +231,10 @@ QByteArray gifPixels(const QList<int>& indexes)
     };
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         if (i % 2 == 0)
-            emit(kClear);
-        emit(indexes[i]);
+            putCode(kClear);
+        putCode(indexes[i]);
     }
-    emit(kEnd);
+    putCode(kEnd);
     if (count > 0)
         packed.append(static_cast<char>(bits & 0xFF));
     QByteArray out(1, '\x02');  // minimum code size
@@ -267,7 +267,8 @@ QByteArray gifHeader(int width, int height)
     out.append('\0');
     out.append('\0');
     for (QRgb c : {kTopColour, kLeftColour, kRightColour, QRgb(0)})
-        out.append({static_cast<char>(qRed(c)), static_cast<char>(qGreen(c)), static_cast<char>(qBlue(c))});
+        for (int channel : {qRed(c), qGreen(c), qBlue(c)})
+            out.append(static_cast<char>(channel));
     return out;
 }
 
@@ -299,10 +300,11 @@ QByteArray svgBytes(QSize size)
     const int w = size.width();
     const int h = size.height();
     const auto hex = [](QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')); };
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">"
-                          "<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%3\" fill=\"%5\"/>"
-                          "<rect x=\"0\" y=\"%3\" width=\"%4\" height=\"%3\" fill=\"%6\"/>"
-                          "<rect x=\"%4\" y=\"%3\" width=\"%4\" height=\"%3\" fill=\"%7\"/></svg>")
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">"
+               "<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%3\" fill=\"%5\"/>"
+               "<rect x=\"0\" y=\"%3\" width=\"%4\" height=\"%3\" fill=\"%6\"/>"
+               "<rect x=\"%4\" y=\"%3\" width=\"%4\" height=\"%3\" fill=\"%7\"/></svg>")
         .arg(w)
         .arg(h)
         .arg(h / 2)

@@ -1,6 +1,7 @@
 // Tracing-picture files made by the tests: the same three-colour picture in every format
 // (top half red, bottom-left green, bottom-right blue), written by libjpeg, Qt's writers or
-// by hand as metafile records, GIF blocks or SVG text, plus the points of the 512 x 512 surface where each colour shows.
+// by hand as metafile records, GIF blocks or SVG text, plus the points of the 512 x 512 surface where each colour
+// shows.
 #pragma once
 
 #include <QByteArray>

@@ -111,8 +111,7 @@ void TestTracingDecoders::refusesBadFiles_data()
     QTest::newRow("png as gif") << "wrong.gif" << qtImageBytes(threeColourImage(QSize(8, 8)), "png")
                                 << "not a valid GIF";
     QTest::newRow("text as png") << "text.png" << QByteArray("not a picture") << "not a valid PNG";
-    QTest::newRow("png without pixels") << "cut.png"
-                                        << qtImageBytes(threeColourImage(QSize(64, 64)), "png").left(40)
+    QTest::newRow("png without pixels") << "cut.png" << qtImageBytes(threeColourImage(QSize(64, 64)), "png").left(40)
                                         << "not a valid PNG";
     QTest::newRow("text as svg") << "text.svg" << QByteArray("not a drawing") << "not a valid SVG";
     QTest::newRow("svg cut short") << "cut.svg" << svgBytes(QSize(10, 10)).left(60) << "not a valid SVG";
