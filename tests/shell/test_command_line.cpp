@@ -36,6 +36,8 @@ void TestCommandLine::parse_data()
     QTest::newRow("help") << QStringList{"orved", "--help"} << "" << true << 0 << "[файл]";
     QTest::newRow("short help") << QStringList{"orved", "-h"} << "" << true << 0 << "--version";
     QTest::newRow("help wins over a file") << QStringList{"orved", "pic.ovp", "--help"} << "" << true << 0 << "Usage";
+    QTest::newRow("Qt's own options pass")
+        << QStringList{"orved", "-platform", "xcb", "-reverse", "pic.ovp"} << "pic.ovp" << false << 0 << "";
     QTest::newRow("unknown option") << QStringList{"orved", "--bogus"} << "" << true << 2
                                     << "orved: Unknown option 'bogus'.";
     QTest::newRow("two files") << QStringList{"orved", "a.ovp", "b.ovp"} << "" << true << 2
