@@ -195,6 +195,35 @@ QByteArray wmfBytes(bool placeable)
     return out + header + records;
 }
 
+QByteArray wmfStaleObjectBytes(StaleObject kind)
+{
+    QByteArray records;
+    records += wmfRecord(0x020B, {0, 0});      // SETWINDOWORG
+    records += wmfRecord(0x020C, {100, 100});  // SETWINDOWEXT
+    if (kind == StaleObject::Brush)
+        records += wmfRecord(0x02FC, QList<int>{0} + colorRefWords(kTopColour) + QList<int>{0});  // brush -> 0
+    else  // font -> 0: height 20, weight 400, face "Arial"
+        records += wmfRecord(0x02FB, {20, 0, 0, 0, 400, 0, 0, 0, 0x7241, 0x6169, 0x006C});
+    records += wmfRecord(0x012D, {0});  // SELECTOBJECT
+    records += wmfRecord(0x01F0, {0});  // DELETEOBJECT: the selection keeps pointing at the slot
+    // A dash-dot pen (style 3, as BS_PATTERN) fills the freed slot.
+    records += wmfRecord(0x02FA, QList<int>{3, 7, 7} + colorRefWords(kLeftColour));
+    if (kind == StaleObject::Brush)
+        records += wmfRecord(0x041B, {100, 100, 0, 0});  // RECTANGLE with the stale brush
+    else
+        records += wmfRecord(0x0521, {4, 0x6261, 0x6463, 50, 10});  // TEXTOUT "abcd" with the stale font
+    records += wmfRecord(0, {});                                    // EOF
+    QByteArray header;
+    put16(header, 1);
+    put16(header, 9);
+    put16(header, 0x0300);
+    put32(header, static_cast<quint32>((18 + records.size()) / 2));
+    put16(header, 1);
+    put32(header, 14);  // largest record, in words
+    put16(header, 0);
+    return header + records;
+}
+
 QByteArray jpegClaiming(int width, int height)
 {
     QByteArray data = jpegBytes(threeColourImage(QSize(16, 16)));

@@ -38,6 +38,11 @@ QByteArray emfBytes();
 // The same drawing as a metafile, with or without the placeable header.
 QByteArray wmfBytes(bool placeable);
 
+// A metafile that deletes its selected brush or font and creates a pen in the freed slot,
+// then draws with the stale selection.
+enum class StaleObject { Brush, Font };
+QByteArray wmfStaleObjectBytes(StaleObject kind);
+
 // A JPEG whose frame header claims width x height (the scan data stays that of a small image).
 QByteArray jpegClaiming(int width, int height);
 // A BMP header claiming width x height pixels of 24 bits, with a few bytes of data.

@@ -25,6 +25,8 @@ private slots:
     void largeJpegIsDecodedReduced();
     void randomDamageNeverCrashes_data();
     void randomDamageNeverCrashes();
+    void staleMetafileObjectsAreNotTrusted_data();
+    void staleMetafileObjectsAreNotTrusted();
 
 private:
     QString write(const QString& name, const QByteArray& data)
@@ -198,6 +200,23 @@ void TestTracingDecoders::randomDamageNeverCrashes()
         const TracingPicture picture = DecodeTracingPicture(damaged, extension, QSize(64, 64));
         QVERIFY2(picture.ok() != !picture.error.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
     }
+}
+
+void TestTracingDecoders::staleMetafileObjectsAreNotTrusted_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("brush slot reused by a pen") << wmfStaleObjectBytes(StaleObject::Brush);
+    QTest::newRow("font slot reused by a pen") << wmfStaleObjectBytes(StaleObject::Font);
+}
+
+// The player leaves the selection pointing at a freed slot that a pen then fills: the pen's
+// bytes must not be taken for a bitmap or a face name. The picture is drawn all the same.
+void TestTracingDecoders::staleMetafileObjectsAreNotTrusted()
+{
+    QFETCH(QByteArray, data);
+    const TracingPicture picture = DecodeTracingPicture(data, QStringLiteral("wmf"), QSize(64, 64));
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    QCOMPARE(picture.image.size(), QSize(64, 64));
 }
 
 QTEST_MAIN(TestTracingDecoders)
