@@ -1,6 +1,7 @@
 // The autosave tick.
 #include "files/autosave.h"
 
+#include "files/atomic_file.h"
 #include "files/picture_file.h"
 
 namespace orved {
@@ -9,7 +10,8 @@ void TimerAvtoSaveTimer(EditorState& ed, FileUi& ui)
 {
     FileImageBytes image = ed.FileImage;
     putPoints(image, ed.PointX, ed.PointY);
-    const IoResult r = writePictureFile(kAvtoSaveFileName, image);
+    // Its own file only: in a shared folder the name may have been planted as a link.
+    const IoResult r = writeOwnFileAtomically(kAvtoSaveFileName, image.data(), kFileSize);
     if (r.ok() || ed.AvtoSaveErrorShowing)
         return;
     // The box is modal and ticks go on inside it: while the cause lasts, each of them
@@ -17,6 +19,11 @@ void TimerAvtoSaveTimer(EditorState& ed, FileUi& ui)
     ed.AvtoSaveErrorShowing = true;
     showIoError(ui, r);
     ed.AvtoSaveErrorShowing = false;
+}
+
+int removeStaleAvtoSaveTemporaries()
+{
+    return removeStaleTemporaryFiles(".");
 }
 
 }  // namespace orved

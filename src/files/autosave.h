@@ -15,4 +15,8 @@ inline constexpr int kAvtoSaveInterval = 10000;  // ms
 // shows the error box, but no second one while the first is still open.
 void TimerAvtoSaveTimer(EditorState& ed, FileUi& ui);
 
+// At start: removes the temporary files that writers killed half-way left beside the
+// autosave file (the current directory). Returns how many.
+int removeStaleAvtoSaveTemporaries();
+
 }  // namespace orved

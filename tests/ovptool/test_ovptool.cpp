@@ -25,6 +25,7 @@ private slots:
     void ildaRoundTrip();
     void ildaFrameChosen();
     void damagedIldaWarns();
+    void textFromFilesIsEscaped();
     void pictureOutputs();
 
 private:
@@ -187,6 +188,27 @@ void TestOvptool::info()
                          "  frame 1: format 5, 256 points, name \"frame\", company \"tests\"\n"
                          "  frame 2: format 1, 256 points, name \"frame\", company \"tests\"\n"
                          "frame 2 as a picture:\npoints: 256"));
+}
+
+// A frame's name with a terminal escape sequence, a bell, a C1 code and quotes: info prints
+// them escaped, as plain ASCII, and keeps the frames' line structure.
+void TestOvptool::textFromFilesIsEscaped()
+{
+    std::vector<TestPoint> points;
+    for (int i = 0; i < 8; ++i)
+        points.push_back({i * 4000 - 16000, 0});
+    IldaBuilder b;
+    b.header(kIlda2dTrue, static_cast<int>(points.size()), 0, 1, "\x1B[2J\"\\\x07\x9B");
+    for (size_t i = 0; i < points.size(); ++i)
+        b.record(kIlda2dTrue, points[i], i + 1 == points.size());
+    b.end();
+    write("escape.ild", b.toByteArray());
+    const ToolRun r = run({"info", "escape.ild"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains("  frame 1: format 5, 8 points, name \"\\x1B[2J\\\"\\\\\\x07\\x9B\", company \"tests\"\n"),
+             qPrintable(r.out));
+    for (const QChar c : r.out)
+        QVERIFY2(c == u'\n' || (c.unicode() >= 0x20 && c.unicode() < 0x7F), qPrintable(r.out));
 }
 
 void TestOvptool::ildaRoundTrip_data()

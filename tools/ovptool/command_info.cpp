@@ -6,6 +6,7 @@
 #include "ilda/byte_source.h"
 #include "ilda/picture_stats.h"
 #include "picture_io.h"
+#include "printable.h"
 
 namespace ovptool {
 
@@ -41,7 +42,7 @@ void printFrames(const std::string& path)
     for (size_t i = 0; i < scan.frames.size(); ++i) {
         const orved::IldaFrameInfo& f = scan.frames[i];
         std::cout << "  frame " << i + 1 << ": format " << int(f.format) << ", " << f.count << " points, name \""
-                  << f.name << "\", company \"" << f.company << "\"\n";
+                  << printable(f.name) << "\", company \"" << printable(f.company) << "\"\n";
     }
 }
 
@@ -55,7 +56,7 @@ int commandInfo(const std::vector<std::string>& argv)
     const std::string& path = args.positional()[0];
     checkInputOptions(path, args);
     const Picture p = readPicture(path, args);
-    std::cout << "file: " << path << '\n';
+    std::cout << "file: " << printable(path) << '\n';
     if (extensionOf(path) == "ild") {
         printFrames(path);
         std::cout << "frame " << args.number("--frame", 1, 65536, 1) << " as a picture:\n";
