@@ -229,6 +229,8 @@ IoResult writeOwnFileAtomically(const std::string& path, const uint8_t* data, si
     if (exists) {
         // Never followed, never replaced: the rename below replaces a name, not what a link
         // names, so a link swapped in after this check is replaced itself, its target kept.
+        if (S_ISDIR(st.st_mode))
+            return failure(EISDIR);
         if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
             return {kIoNotOwnFile};
         if (const IoResult r = checkWritable(path); !r.ok())

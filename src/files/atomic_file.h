@@ -18,9 +18,9 @@ namespace orved {
 IoResult writeFileAtomically(const std::string& path, const uint8_t* data, size_t size);
 
 // The same for a file that belongs to this program alone (the autosave): only a missing
-// file or a regular file of this user is written. A link, a folder, a device, a pipe or
-// another user's file under that name is refused (kIoNotOwnFile) and left untouched, so a
-// name planted in a shared folder cannot redirect the write.
+// file or a regular file of this user is written. A link, a device, a pipe or another
+// user's file under that name is refused (kIoNotOwnFile), a folder as any folder is, and
+// all are left untouched, so a name planted in a shared folder cannot redirect the write.
 IoResult writeOwnFileAtomically(const std::string& path, const uint8_t* data, size_t size);
 
 // Removes the temporary files that writers killed half-way left in folder: only regular

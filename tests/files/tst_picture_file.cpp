@@ -341,7 +341,7 @@ void TestPictureFile::ownFileWriterTouchesOnlyItsOwnFile()
         QCOMPARE(readAll(name), bytes);
         QVERIFY(!QFileInfo(name).isSymLink());
     } else {
-        QCOMPARE(r.code, kIoNotOwnFile);
+        QCOMPARE(r.code, planted == "folder" ? kIoAccessDenied : kIoNotOwnFile);
         QCOMPARE(QFileInfo(name).isSymLink(), planted == "link" || planted == "dangling");
     }
     QVERIFY(!entriesOf(dir.path()).join(' ').contains(".orved-"));
