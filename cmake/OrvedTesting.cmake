@@ -13,7 +13,7 @@ function(orved_add_qtest name)
   # Tests that read tracing pictures start the decoding program of this build.
   add_dependencies(${name} orved-decode)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ORVED_TEST_RUNTIME_DIR};ORVED_DECODE_HELPER=$<TARGET_FILE:orved-decode>;ASAN_OPTIONS=detect_leaks=0"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ORVED_TEST_RUNTIME_DIR};ORVED_DECODE_HELPER=$<TARGET_FILE:orved-decode>;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
     LABELS "${T_LABELS}"
     TIMEOUT 300)
 endfunction()

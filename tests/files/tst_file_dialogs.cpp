@@ -28,7 +28,8 @@ template <class T>
 std::shared_ptr<bool> whenShown(std::function<void(T*)> answer)
 {
     auto answered = std::make_shared<bool>(false);
-    auto* poll = new QTimer;
+    // Owned by the application, so a poll still waiting when the tests end is freed with it.
+    auto* poll = new QTimer(QCoreApplication::instance());
     QElapsedTimer started;
     started.start();
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, answered, started] {

@@ -153,6 +153,30 @@ QByteArray emfBytes()
     return header + body;
 }
 
+QByteArray emfWithLines(int lines)
+{
+    QByteArray body = emfRecord(27, {0, 0});  // MOVETOEX
+    body.reserve(16 * (lines + 2));
+    for (int i = 0; i < lines; ++i)
+        body += emfRecord(54, {i % 1000, i * 7 % 1000});  // LINETO
+    body += emfRecord(14, {0, 16, 20});
+    QByteArray header;
+    const quint32 headerSize = 108;
+    put32(header, 1);
+    put32(header, headerSize);
+    for (qint32 v : {0, 0, 999, 999, 0, 0, 26460, 26460})
+        put32(header, static_cast<quint32>(v));
+    put32(header, 0x464D4520);
+    put32(header, 0x10000);
+    put32(header, static_cast<quint32>(headerSize + body.size()));
+    put32(header, static_cast<quint32>(lines + 3));
+    put16(header, 1);
+    put16(header, 0);
+    for (quint32 v : {0u, 0u, 0u, 1024u, 768u, 270u, 203u, 0u, 0u, 0u, 270000u, 203000u})
+        put32(header, v);
+    return header + body;
+}
+
 QByteArray wmfBytes(bool placeable)
 {
     QByteArray records;

@@ -35,6 +35,8 @@ QByteArray qtImageBytes(const QImage& image, const char* format);
 // An enhanced metafile with a 100 x 100 frame: the top half a red rectangle, a green
 // ellipse in the bottom-left quarter and a blue rectangle in the bottom-right quarter.
 QByteArray emfBytes();
+// An enhanced metafile of one path with that many line records (16 bytes each).
+QByteArray emfWithLines(int lines);
 // The same drawing as a metafile, with or without the placeable header.
 QByteArray wmfBytes(bool placeable);
 

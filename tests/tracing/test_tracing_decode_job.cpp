@@ -20,6 +20,18 @@ using namespace orved::testing;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -40,6 +52,7 @@ private slots:
     void childFailuresBecomeMessages();
     void cancelEndsTheChild();
     void fifoIsRefusedWithoutWaiting();
+    void hugeMetafileEndsInMessage();
     void childIsConfined();
 
 private:
@@ -193,6 +206,22 @@ void TestTracingDecodeJob::fifoIsRefusedWithoutWaiting()
     QVERIFY(!picture.ok());
     QVERIFY2(picture.error.contains(QStringLiteral("не обычный файл")), qPrintable(picture.error));
     QVERIFY(!QFileInfo::exists(QDir::current().filePath("started")));
+}
+
+// 200 000 line records take the metafile library close to a gigabyte, near the child's
+// address-space limit: whether it fits or not, the answer is a picture or a message, and
+// this process, which never held the metafile's drawing, goes on.
+void TestTracingDecodeJob::hugeMetafileEndsInMessage()
+{
+    if (kAddressSanitizer)
+        QSKIP("the sanitizers' shadow memory leaves the child without an address-space limit");
+    TracingDecodeJob job;
+    const TracingPicture picture =
+        decode(job, write("lines.emf", emfWithLines(200000)), QSize(512, 512), TracingFit::Stretch);
+    if (picture.ok())
+        QCOMPARE(picture.image.size(), QSize(512, 512));
+    else
+        QVERIFY2(picture.error.startsWith(QStringLiteral("Не удалось прочитать картинку: ")), qPrintable(picture.error));
 }
 
 // The real decoder, caught while it waits for its input: no descriptor of ours that it
