@@ -2,7 +2,7 @@
 #   make run   - install what is missing, build, start the editor
 #   make test  - install what is missing, build, run every test through CTest
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev \
-            libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libbenchmark-dev \
+            libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libexpat1-dev libpng-dev libbenchmark-dev \
             xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2 \
             dpkg-dev desktop-file-utils libxml2-utils file clang libclang-rt-14-dev
 BUILD ?= build
@@ -41,14 +41,7 @@ build: configure
 	cmake --build $(BUILD)
 
 run: build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display found: starting the editor in a virtual X server (Xvfb :99)."; \
-	  (Xvfb :99 -screen 0 1280x1024x24 >/dev/null 2>&1 &); sleep 1; \
-	  (DISPLAY=:99 openbox >/dev/null 2>&1 &); sleep 0.5; \
-	  DISPLAY=:99 ./$(BUILD)/orved; \
-	else \
-	  ./$(BUILD)/orved; \
-	fi
+	@tools/run.sh ./$(BUILD)/orved
 
 # Every test, then the core and window tests once more under AddressSanitizer and UBSan.
 test: build

@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
 # Shared helpers for end-to-end tests: a private Xvfb with openbox, the real orved binary,
 # window lookup with xdotool, positions with xwininfo and screenshot pixels with ImageMagick.
-# Source it; set ORVED to the binary. Everything started here is stopped on exit.
+# Source it; set ORVED to the binary. Everything started here is stopped on exit, and every
+# wait is bounded: a failure says what was awaited and where its screenshot is.
 set -euo pipefail
+
+# A real X server is the point of these tests, whatever the caller's shell had set up for
+# the headless Qt tests.
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY DISPLAY
+export QT_QPA_PLATFORM=xcb
 
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
+E2E_NAME=$(basename "${BASH_SOURCE[1]:-e2e}" .sh)
+# Failure screenshots and logs outlive the temporary folder.
+E2E_ARTIFACTS=${E2E_ARTIFACTS:-${TMPDIR:-/tmp}/orved-e2e}
+E2E_WAIT=${E2E_WAIT:-10}  # seconds any single wait may take
+
+# Every X client call is bounded: a stuck server or window manager must fail the test,
+# not hang it until CTest's own timeout.
+xdotool() { timeout 10 xdotool "$@"; }
+xwininfo() { timeout 10 xwininfo "$@"; }
+xprop() { timeout 10 xprop "$@"; }
+import() { timeout 20 import "$@"; }
 
 e2e_cleanup() {
   local pid
@@ -15,51 +32,87 @@ e2e_cleanup() {
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
-trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: $BASH_COMMAND exited with $?" >&2' ERR
+trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: $BASH_COMMAND exited with $?" >&2; e2e_keep_evidence' ERR
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
-e2e_start_x() {
-  local n
-  for n in $(seq 50 99); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    export DISPLAY=":$n"
-    local i
-    for i in $(seq 1 50); do
-      xdpyinfo >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on :$n"
-    openbox >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    sleep 0.5
-    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-    return 0
-  done
-  fail "no free X display"
+# Saves a screenshot of the whole screen and the editor's log where they outlive the test.
+e2e_keep_evidence() {
+  mkdir -p "$E2E_ARTIFACTS"
+  local stem="$E2E_ARTIFACTS/$E2E_NAME-$$"
+  if [ -n "${DISPLAY:-}" ] && import -window root "$stem.png" 2>/dev/null; then
+    echo "last screenshot: $stem.png" >&2
+  fi
+  if [ -s "$E2E_TMP/orved.log" ]; then
+    cp "$E2E_TMP/orved.log" "$stem-orved.log"
+    echo "editor output: $stem-orved.log" >&2
+  fi
+  return 0
 }
 
-# Starts orved (in directory $1, default the temp dir) and waits for its main window;
-# sets ORVED_WIN.
+fail() {
+  trap - ERR
+  echo "FAIL: $E2E_NAME: $*" >&2
+  e2e_keep_evidence
+  exit 1
+}
+
+# e2e_wait WHAT COMMAND...: runs COMMAND until it succeeds, at most $E2E_WAIT seconds;
+# fails with "timed out waiting for WHAT" otherwise.
+e2e_wait() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + E2E_WAIT))
+  while :; do
+    "$@" && return 0
+    [ $SECONDS -ge $deadline ] && fail "timed out after ${E2E_WAIT}s waiting for $what"
+    sleep 0.1
+  done
+}
+
+# Starts Xvfb on a display number that the server itself chooses (no race between
+# parallel tests), and openbox on it; exports DISPLAY.
+e2e_start_x() {
+  local fifo="$E2E_TMP/displayfd" n=""
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  # The server writes its display number once it accepts connections.
+  read -r -t "$E2E_WAIT" n <"$fifo" || true
+  [ -n "$n" ] || fail "Xvfb did not report a display within ${E2E_WAIT}s: $(tail -n 3 "$E2E_TMP/xvfb.log")"
+  export DISPLAY=":$n"
+  openbox >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_wait "openbox to manage display $DISPLAY" e2e_has_window_manager
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+e2e_has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Prints the first visible window of process $1 whose name matches $2; fails quietly.
+e2e_find_window() { xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1; }
+
+# Starts orved (in directory $1, default the temp dir; further arguments are passed on) and
+# waits for its main window; sets ORVED_PID and ORVED_WIN.
 e2e_start_orved() {
   local dir=${1:-$E2E_TMP}
-  (cd "$dir" && exec "$ORVED") >"$E2E_TMP/orved.log" 2>&1 &
+  [ $# -gt 0 ] && shift
+  (cd "$dir" && exec "$ORVED" "$@") >"$E2E_TMP/orved.log" 2>&1 &
   ORVED_PID=$!
   E2E_PIDS+=($ORVED_PID)
   ORVED_WIN=""
-  local i
-  for i in $(seq 1 100); do
-    ORVED_WIN=$(xdotool search --sync --onlyvisible --pid "$ORVED_PID" --name 'Редактор картинок' 2>/dev/null | head -n1 || true)
-    [ -n "$ORVED_WIN" ] && break
-    sleep 0.1
+  local deadline=$((SECONDS + E2E_WAIT))
+  while [ -z "$ORVED_WIN" ]; do
+    kill -0 "$ORVED_PID" 2>/dev/null || fail "orved ended before its window appeared: $(tail -n 5 "$E2E_TMP/orved.log")"
+    [ $SECONDS -ge $deadline ] && fail "timed out after ${E2E_WAIT}s waiting for orved's main window"
+    ORVED_WIN=$(e2e_find_window "$ORVED_PID" 'Редактор картинок' || true)
+    [ -n "$ORVED_WIN" ] || sleep 0.1
   done
-  [ -n "$ORVED_WIN" ] || fail "orved window did not appear"
-  sleep 1  # let the window manager maximise it and the first redraws settle
+  # The window manager maximises the window; the first redraws follow.
+  e2e_wait "the main window to be maximised" e2e_is_maximised "$ORVED_WIN"
+  sleep 0.5
 }
+
+e2e_is_maximised() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
 
 # Window title of a window id.
 e2e_title() { xdotool getwindowname "$1"; }
@@ -85,12 +138,19 @@ e2e_pixel() {
   convert "$E2E_TMP/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR==2 {print $3}' | tr -d '#' | cut -c1-6 | tr 'A-F' 'a-f'
 }
 
-# Asserts the colour of the pixel at client (cx, cy) of window $1.
+# Asserts the colour of the pixel at client (cx, cy) of window $1. A loaded machine may
+# not have drawn yet, so new screenshots are taken until the colour shows or time is up.
 e2e_expect_client_pixel() {
   local win=$1 cx=$2 cy=$3 want=$4 ox oy got
   read -r ox oy < <(e2e_client_origin "$win")
-  got=$(e2e_pixel $((ox + cx)) $((oy + cy)))
-  [ "$got" = "$want" ] || fail "client pixel ($cx, $cy): want $want, got $got"
+  local deadline=$((SECONDS + E2E_WAIT))
+  while :; do
+    got=$(e2e_pixel $((ox + cx)) $((oy + cy)))
+    [ "$got" = "$want" ] && return 0
+    [ $SECONDS -ge $deadline ] && fail "client pixel ($cx, $cy): want $want, got $got"
+    sleep 0.2
+    e2e_shot
+  done
 }
 
 # Clicks at client (cx, cy) of window $1 with button $2 (1 left, 3 right).

@@ -22,15 +22,18 @@ for i in $(seq 1 50); do
   sleep 0.1
 done
 [ -n "$about" ] || fail "the About box did not appear"
-sleep 0.3
 
-read -r ax ay < <(e2e_client_origin "$about")
-read -r aw ah < <(e2e_size "$about")
+# Size and place, once the window manager has placed the box.
+about_placed() {
+  read -r ax ay < <(e2e_client_origin "$about")
+  read -r aw ah < <(e2e_size "$about")
+  cx=$((ax + aw / 2))
+  cy=$((ay + ah / 2))
+  [ $((cx - 640)) -ge -2 ] && [ $((cx - 640)) -le 2 ] && [ $((cy - 512)) -ge -2 ] && [ $((cy - 512)) -le 2 ]
+}
+for i in $(seq 1 50); do about_placed && break; sleep 0.1; done
 [ "$aw" -eq 280 ] && [ "$ah" -eq 196 ] || fail "About box is ${aw}x${ah}"
-cx=$((ax + aw / 2))
-cy=$((ay + ah / 2))
-[ $((cx - 640)) -ge -2 ] && [ $((cx - 640)) -le 2 ] && [ $((cy - 512)) -ge -2 ] && [ $((cy - 512)) -le 2 ] \
-  || fail "About box centre is at ($cx, $cy), not at the screen's centre"
+about_placed || fail "About box centre is at ($cx, $cy), not at the screen's centre"
 
 # The title strip changes between the active and the inactive look.
 seen_active=0

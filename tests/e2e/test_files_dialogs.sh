@@ -51,8 +51,7 @@ type_into() {
     sleep 1
     [ -z "$(windows_named "$2")" ] && return 0
   done
-  import -window root /tmp/files-e2e-fail.png 2>/dev/null || true
-    fail "dialog '$2' did not take the name '$3'"
+  fail "dialog '$2' did not take the name '$3'"
 }
 
 wait_title() {
