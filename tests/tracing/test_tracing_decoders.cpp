@@ -112,6 +112,10 @@ void TestTracingDecoders::refusesBadFiles_data()
     QTest::newRow("corrupt ico") << "corrupt.ico" << QByteArray(40, '\x01') << "not a valid ICO";
     QTest::newRow("corrupt emf") << "corrupt.emf" << emfBytes().left(150) << "not a valid enhanced metafile";
     QTest::newRow("wmf as emf") << "wrong.emf" << wmfBytes(false) << "not a valid enhanced metafile";
+    QByteArray strayDescription = emfBytes();
+    strayDescription[64] = '\x80';  // the description's offset: past the header record
+    QTest::newRow("emf description outside its header")
+        << "description.emf" << strayDescription << "not a valid enhanced metafile";
     QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(false).left(60) << "not a valid metafile";
     QByteArray oversizedRecord = wmfBytes(false);
     oversizedRecord[12] = '\xFF';  // largest record: far more than the file holds
