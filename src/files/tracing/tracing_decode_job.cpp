@@ -116,8 +116,8 @@ void TracingDecodeJob::processEnded(int exitCode, QProcess::ExitStatus status)
     if (!m_running)
         return;
     if (status == QProcess::CrashExit) {
-        // QProcess reports no signal number; the status word of the child holds it.
-        finish(cannotRead(signalText(m_process->exitCode() ? m_process->exitCode() : SIGSEGV)));
+        // After a crash QProcess gives the signal that ended the child as its exit code.
+        finish(cannotRead(signalText(exitCode)));
         return;
     }
     if (exitCode == kExitNoMemory)

@@ -1,5 +1,6 @@
 // Loading of tracing pictures (JPEG, BMP, ICO, EMF, WMF), chosen by the file's extension.
-// Every decoder reports a failure as a message; none of them ends or crashes the program.
+// Every decoder reports a failure as a message; the editor still runs them in a child process
+// (tracing_decode_job.h), since the libraries beneath them cannot be trusted with its own.
 #pragma once
 
 #include <QByteArray>
@@ -48,8 +49,7 @@ TracingPicture FitTracingPicture(TracingPicture picture, QSize size, TracingFit 
 // metafiles are drawn scaled to metafileSize.
 TracingPicture DecodeTracingPicture(const QByteArray& data, const QString& extension, QSize metafileSize);
 
-// These decode in the calling process. The editor runs them in a child process instead
-// (tracing_decode_job.h), since the metafile libraries cannot be trusted with its own.
+// These decode in the calling process (orved-decode, the tests, the fuzz targets).
 
 // Reads and decodes a file, the format chosen by its extension (case-insensitive).
 TracingPicture ReadTracingPicture(const QString& path, QSize metafileSize);
