@@ -221,7 +221,8 @@ void TestTracingDecodeJob::hugeMetafileEndsInMessage()
     if (picture.ok())
         QCOMPARE(picture.image.size(), QSize(512, 512));
     else
-        QVERIFY2(picture.error.startsWith(QStringLiteral("Не удалось прочитать картинку: ")), qPrintable(picture.error));
+        QVERIFY2(picture.error.startsWith(QStringLiteral("Не удалось прочитать картинку: ")),
+                 qPrintable(picture.error));
 }
 
 // The real decoder, caught while it waits for its input: no descriptor of ours that it
