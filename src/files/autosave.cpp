@@ -1,6 +1,7 @@
 // The autosave tick.
 #include "files/autosave.h"
 
+#include "files/atomic_file.h"
 #include "files/picture_file.h"
 
 namespace orved {
@@ -19,7 +20,8 @@ IoResult writeAvtoSave(const EditorState& ed, AvtoSaveSlot& slot)
         return {};
     FileImageBytes image = ed.FileImage;
     putPoints(image, ed.PointX, ed.PointY);
-    return writePictureFile(slot.path(), image);
+    // Its own file only: in a shared folder the name may have been planted as a link.
+    return writeOwnFileAtomically(slot.path(), image.data(), kFileSize);
 }
 
 }  // namespace
@@ -45,6 +47,11 @@ void TimerAvtoSaveTimer(EditorState& ed, AvtoSaveSlot& slot, FileUi& ui)
     ed.AvtoSaveErrorShowing = true;
     ui.showError(avtoSaveFailureText(slot.fileName(), slot.folder(), r));
     ed.AvtoSaveErrorShowing = false;
+}
+
+int removeStaleAvtoSaveTemporaries()
+{
+    return removeStaleTemporaryFiles(".");
 }
 
 }  // namespace orved

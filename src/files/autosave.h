@@ -25,4 +25,8 @@ void TimerAvtoSaveTimer(EditorState& ed, AvtoSaveSlot& slot, FileUi& ui);
 // The text of that report.
 std::string avtoSaveFailureText(const std::string& fileName, const std::string& folder, IoResult error);
 
+// At start: removes the temporary files that writers killed half-way left beside the
+// autosave file (the current directory). Returns how many.
+int removeStaleAvtoSaveTemporaries();
+
 }  // namespace orved

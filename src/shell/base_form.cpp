@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QShortcut>
 
+#include "files/autosave.h"
 #include "shell/glyphs.h"
 #include "shell/widgets/color_box.h"
 #include "shell/widgets/label.h"
@@ -81,6 +82,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     ImageDraw =
         builtInTracingPicture().scaled(kSurfaceSize, kSurfaceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     FormCreate();
+    removeStaleAvtoSaveTemporaries();
     TimerAvtoSave->start();
 }
 

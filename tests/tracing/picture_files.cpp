@@ -153,6 +153,30 @@ QByteArray emfBytes()
     return header + body;
 }
 
+QByteArray emfWithLines(int lines)
+{
+    QByteArray body = emfRecord(27, {0, 0});  // MOVETOEX
+    body.reserve(16 * (lines + 2));
+    for (int i = 0; i < lines; ++i)
+        body += emfRecord(54, {i % 1000, i * 7 % 1000});  // LINETO
+    body += emfRecord(14, {0, 16, 20});
+    QByteArray header;
+    const quint32 headerSize = 108;
+    put32(header, 1);
+    put32(header, headerSize);
+    for (qint32 v : {0, 0, 999, 999, 0, 0, 26460, 26460})
+        put32(header, static_cast<quint32>(v));
+    put32(header, 0x464D4520);
+    put32(header, 0x10000);
+    put32(header, static_cast<quint32>(headerSize + body.size()));
+    put32(header, static_cast<quint32>(lines + 3));
+    put16(header, 1);
+    put16(header, 0);
+    for (quint32 v : {0u, 0u, 0u, 1024u, 768u, 270u, 203u, 0u, 0u, 0u, 270000u, 203000u})
+        put32(header, v);
+    return header + body;
+}
+
 QByteArray wmfBytes(bool placeable)
 {
     QByteArray records;
@@ -193,6 +217,35 @@ QByteArray wmfBytes(bool placeable)
     put32(header, 8);  // largest record, in words
     put16(header, 0);
     return out + header + records;
+}
+
+QByteArray wmfStaleObjectBytes(StaleObject kind)
+{
+    QByteArray records;
+    records += wmfRecord(0x020B, {0, 0});      // SETWINDOWORG
+    records += wmfRecord(0x020C, {100, 100});  // SETWINDOWEXT
+    if (kind == StaleObject::Brush)
+        records += wmfRecord(0x02FC, QList<int>{0} + colorRefWords(kTopColour) + QList<int>{0});  // brush -> 0
+    else  // font -> 0: height 20, weight 400, face "Arial"
+        records += wmfRecord(0x02FB, {20, 0, 0, 0, 400, 0, 0, 0, 0x7241, 0x6169, 0x006C});
+    records += wmfRecord(0x012D, {0});  // SELECTOBJECT
+    records += wmfRecord(0x01F0, {0});  // DELETEOBJECT: the selection keeps pointing at the slot
+    // A dash-dot pen (style 3, as BS_PATTERN) fills the freed slot.
+    records += wmfRecord(0x02FA, QList<int>{3, 7, 7} + colorRefWords(kLeftColour));
+    if (kind == StaleObject::Brush)
+        records += wmfRecord(0x041B, {100, 100, 0, 0});  // RECTANGLE with the stale brush
+    else
+        records += wmfRecord(0x0521, {4, 0x6261, 0x6463, 50, 10});  // TEXTOUT "abcd" with the stale font
+    records += wmfRecord(0, {});                                    // EOF
+    QByteArray header;
+    put16(header, 1);
+    put16(header, 9);
+    put16(header, 0x0300);
+    put32(header, static_cast<quint32>((18 + records.size()) / 2));
+    put16(header, 1);
+    put32(header, 14);  // largest record, in words
+    put16(header, 0);
+    return header + records;
 }
 
 QByteArray jpegClaiming(int width, int height)

@@ -43,8 +43,15 @@ QByteArray gifClaiming(int width, int height);
 // An enhanced metafile with a 100 x 100 frame: the top half a red rectangle, a green
 // ellipse in the bottom-left quarter and a blue rectangle in the bottom-right quarter.
 QByteArray emfBytes();
+// An enhanced metafile of one path with that many line records (16 bytes each).
+QByteArray emfWithLines(int lines);
 // The same drawing as a metafile, with or without the placeable header.
 QByteArray wmfBytes(bool placeable);
+
+// A metafile that deletes its selected brush or font and creates a pen in the freed slot,
+// then draws with the stale selection.
+enum class StaleObject { Brush, Font };
+QByteArray wmfStaleObjectBytes(StaleObject kind);
 
 // A JPEG whose frame header claims width x height (the scan data stays that of a small image).
 QByteArray jpegClaiming(int width, int height);

@@ -26,6 +26,8 @@ private slots:
     void largeJpegIsDecodedReduced();
     void randomDamageNeverCrashes_data();
     void randomDamageNeverCrashes();
+    void staleMetafileObjectsAreNotTrusted_data();
+    void staleMetafileObjectsAreNotTrusted();
 
 private:
     QString write(const QString& name, const QByteArray& data)
@@ -125,6 +127,10 @@ void TestTracingDecoders::refusesBadFiles_data()
     QTest::newRow("corrupt ico") << "corrupt.ico" << QByteArray(40, '\x01') << "not a valid ICO";
     QTest::newRow("corrupt emf") << "corrupt.emf" << emfBytes().left(150) << "not a valid enhanced metafile";
     QTest::newRow("wmf as emf") << "wrong.emf" << wmfBytes(false) << "not a valid enhanced metafile";
+    QByteArray strayDescription = emfBytes();
+    strayDescription[64] = '\x80';  // the description's offset: past the header record
+    QTest::newRow("emf description outside its header")
+        << "description.emf" << strayDescription << "not a valid enhanced metafile";
     QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(false).left(60) << "not a valid metafile";
     QByteArray oversizedRecord = wmfBytes(false);
     oversizedRecord[12] = '\xFF';  // largest record: far more than the file holds
@@ -230,6 +236,23 @@ void TestTracingDecoders::randomDamageNeverCrashes()
         const TracingPicture picture = DecodeTracingPicture(damaged, extension, QSize(64, 64));
         QVERIFY2(picture.ok() != !picture.error.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
     }
+}
+
+void TestTracingDecoders::staleMetafileObjectsAreNotTrusted_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("brush slot reused by a pen") << wmfStaleObjectBytes(StaleObject::Brush);
+    QTest::newRow("font slot reused by a pen") << wmfStaleObjectBytes(StaleObject::Font);
+}
+
+// The player leaves the selection pointing at a freed slot that a pen then fills: the pen's
+// bytes must not be taken for a bitmap or a face name. The picture is drawn all the same.
+void TestTracingDecoders::staleMetafileObjectsAreNotTrusted()
+{
+    QFETCH(QByteArray, data);
+    const TracingPicture picture = DecodeTracingPicture(data, QStringLiteral("wmf"), QSize(64, 64));
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    QCOMPARE(picture.image.size(), QSize(64, 64));
 }
 
 QTEST_MAIN(TestTracingDecoders)

@@ -143,7 +143,8 @@ void TestTracingDialog::previewShowsPictureAndSize()
         jpegSize = size->text();
         jpegShown = !image->pixmap().isNull();
         pick(d, wmf);
-        QTRY_VERIFY(size->text() != jpegSize);
+        // The preview decodes in the background: the size shows once the picture is there.
+        QTRY_VERIFY(!size->text().isEmpty() && size->text() != jpegSize);
         wmfSize = size->text();
         pick(d, jpeg);
         QTRY_COMPARE(size->text(), jpegSize);

@@ -12,6 +12,7 @@
 #include "ilda/ilda_messages.h"
 #include "ilda/ilda_writer.h"
 #include "ilda/picture_svg.h"
+#include "printable.h"
 
 namespace ovptool {
 
@@ -23,7 +24,7 @@ constexpr int kMaxScale = 16;
 
 std::string quoted(const std::string& path)
 {
-    return "'" + path + "'";
+    return "'" + printable(path) + "'";
 }
 
 Rgb parseColour(const std::string& text)
