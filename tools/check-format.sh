@@ -5,7 +5,7 @@
 set -eu
 clang_format=$1
 cd "$2"
-files=$(find src tests bench tools -name '*.cpp' -o -name '*.h' | sort)
+files=$(find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | sort)
 # One run over every file; its complaints start with the file's name.
 if report=$("$clang_format" --dry-run --Werror $files 2>&1); then
     echo "All $(echo "$files" | wc -l) files follow .clang-format."

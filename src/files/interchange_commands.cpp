@@ -30,7 +30,12 @@ ImportResult importIlda(Editor& ed, InterchangeUi& ui, std::vector<IldaPoint>* o
     const std::optional<std::string> name = ui.openIldaFile();
     if (!name)
         return ImportResult::Cancelled;
-    const IldaFile file(*name);
+    return importIldaFile(ed, ui, *name, original);
+}
+
+ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& name, std::vector<IldaPoint>* original)
+{
+    const IldaFile file(name);
     if (!file.opened()) {
         // As the picture-file open says it: its own text for a missing file, else the error.
         ui.showError(file.missing() ? kTextFileNotFound : ioErrorMessage(file.io()));

@@ -43,6 +43,11 @@ ExportChoice resolveExport(std::string& name, const std::string& filter);
 // points as the file has them.
 ImportResult importIlda(Editor& ed, InterchangeUi& ui, std::vector<IldaPoint>* original = nullptr);
 
+// The import after its file name is known (an ILDA file chosen in the open dialog or named
+// on the command line): everything after the file question.
+ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& name,
+                            std::vector<IldaPoint>* original = nullptr);
+
 // The export: the file and its kind, the overwrite question, the write. The picture stays.
 ExportResult exportPicture(const EditorState& ed, InterchangeUi& ui, const PngEncoder& png);
 

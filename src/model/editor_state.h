@@ -129,6 +129,8 @@ struct EditorState {
     Points SavedY = SavedX;
     // An autosave error box is open; ticks inside its modal loop show no second one.
     bool AvtoSaveErrorShowing = false;
+    // The last autosave failed and was reported; the next failures stay quiet.
+    bool AvtoSaveFailing = false;
 };
 
 // Figure generation off: the OffMade button down and no figure for the scroll bars to

@@ -1,5 +1,9 @@
-// File commands of the main window: open, save as, the close prompt and the autosave.
+// File commands of the main window: open, save as, the close prompt, the autosave and its
+// recovery at start.
+#include <QFileInfo>
+
 #include "files/autosave.h"
+#include "files/avtosave_recovery.h"
 #include "files/file_commands.h"
 #include "shell/base_form.h"
 #include "shell/form_ui.h"
@@ -9,7 +13,10 @@ namespace orved {
 void TBaseForm::SpeedButtonOpenPicClick()
 {
     FormUi ui(*this);
-    if (orved::SpeedButtonOpenPicClick(m_ed, ui) != OpenResult::Failed)
+    const OpenResult result = orved::SpeedButtonOpenPicClick(m_ed, ui);
+    if (result == OpenResult::Ilda)
+        importIldaFile(ui.openedName());
+    if (result != OpenResult::Failed)
         activateWindow();
     syncControls();
 }
@@ -27,7 +34,19 @@ void TBaseForm::TimerAvtoSaveTimer()
 {
     // Changes no control, so nothing to sync; it may run inside another command's dialog.
     FormUi ui(*this);
-    orved::TimerAvtoSaveTimer(m_ed, ui);
+    orved::TimerAvtoSaveTimer(m_ed, m_avtoSaveSlot, ui);
+}
+
+void TBaseForm::startSession(const QString& fileArgument)
+{
+    FormUi ui(*this);
+    const RecoveryResult recovery = offerAvtoSaveRecovery(m_ed, m_avtoSaveSlot, currentFolder(), ui);
+    if (!fileArgument.isEmpty() && recovery != RecoveryResult::Restored) {
+        const QString name = QFileInfo(fileArgument).absoluteFilePath();
+        if (openPicFileNamed(m_ed, ui, name.toStdString()) == OpenResult::Ilda)
+            importIldaFile(name);
+    }
+    syncControls();
 }
 
 bool TBaseForm::FormClose()

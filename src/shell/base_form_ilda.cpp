@@ -42,6 +42,15 @@ void TBaseForm::SpeedButtonIldaImportClick()
     syncControls();
 }
 
+void TBaseForm::importIldaFile(const QString& name)
+{
+    FormUi ui(*this);
+    std::vector<IldaPoint> original;
+    if (orved::importIldaFile(m_ed, ui, name.toStdString(), &original) == ImportResult::Imported)
+        rememberIldaOriginal(original);
+    syncControls();
+}
+
 void TBaseForm::SpeedButtonIldaExportClick()
 {
     FormUi ui(*this);

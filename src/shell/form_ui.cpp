@@ -20,7 +20,8 @@ std::optional<std::string> toStd(const std::optional<QString>& name)
 
 std::optional<std::string> FormUi::openPicFile()
 {
-    return toStd(m_form.dialogs().openPicFile(&m_form));
+    m_openedName = toStd(m_form.dialogs().openPicFile(&m_form));
+    return m_openedName;
 }
 
 std::optional<std::string> FormUi::savePicFile(const std::string& initialName)

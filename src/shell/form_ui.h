@@ -2,6 +2,8 @@
 // file commands and the interchange commands, made afresh for each command.
 #pragma once
 
+#include <QString>
+
 #include "files/file_ui.h"
 #include "files/interchange_ui.h"
 
@@ -22,8 +24,12 @@ public:
     void showError(const std::string& text) override;
     void showInformation(const std::string& title, const std::string& text) override;
 
+    // The name last chosen in the open dialog, for a file the open hands on.
+    QString openedName() const { return QString::fromStdString(m_openedName.value_or(std::string())); }
+
 private:
     TBaseForm& m_form;
+    std::optional<std::string> m_openedName;
 };
 
 }  // namespace orved

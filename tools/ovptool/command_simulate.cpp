@@ -8,6 +8,7 @@
 #include "export/png_picture_encoder.h"
 #include "files/picture_encoders.h"
 #include "picture_io.h"
+#include "printable.h"
 #include "scan_report.h"
 
 namespace ovptool {
@@ -19,11 +20,11 @@ orved::ScanFrame readIldaFrameAsItIs(const std::string& path, const Args& args)
     const orved::IldaFile in = openIldaInput(path);
     const int frame = chosenFrame(path, in, args);
     if (frame > in.frameCount())
-        throw Failure("'" + path + "' has " + std::to_string(in.frameCount()) + " frame(s); --frame " +
+        throw Failure("'" + printable(path) + "' has " + std::to_string(in.frameCount()) + " frame(s); --frame " +
                       std::to_string(frame) + " does not exist");
     std::vector<orved::IldaPoint> points;
     if (!in.readPoints(frame, points) || points.empty())
-        throw Failure("'" + path + "', frame " + std::to_string(frame) + ": the points cannot be read");
+        throw Failure("'" + printable(path) + "', frame " + std::to_string(frame) + ": the points cannot be read");
     return orved::FrameFromIlda(points);
 }
 
@@ -68,7 +69,7 @@ int commandSimulate(const std::vector<std::string>& argv)
 
     if (const orved::IoResult r = orved::writePngFile(out, beam.image()); !r.ok())
         throw Failure("cannot write '" + out + "': " + orved::ioErrorText(r));
-    std::cout << "file: " << path << '\n';
+    std::cout << "file: " << printable(path) << '\n';
     printScanReport(std::cout, settings, readout);
     return kExitOk;
 }

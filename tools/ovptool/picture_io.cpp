@@ -6,6 +6,7 @@
 #include "export/png_picture_encoder.h"
 #include "files/picture_encoders.h"
 #include "ilda/ilda_messages.h"
+#include "printable.h"
 
 namespace ovptool {
 
@@ -17,7 +18,7 @@ constexpr int kMaxScale = 16;
 
 std::string quoted(const std::string& path)
 {
-    return "'" + path + "'";
+    return "'" + printable(path) + "'";
 }
 
 Rgb parseColour(const std::string& text)
