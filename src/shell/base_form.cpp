@@ -11,12 +11,14 @@
 #include "shell/widgets/paint_box.h"
 #include "shell/widgets/scroll_bar.h"
 #include "shell/widgets/speed_button.h"
+#include "vector/drawing_commands.h"
 
 namespace orved {
 
 namespace {
 
-SpeedButton* makeButton(const char* name, QWidget* parent, int x, int y, const QString& glyph, const QString& hint, bool flat)
+SpeedButton* makeButton(const char* name, QWidget* parent, int x, int y, const QString& glyph, const QString& hint,
+                        bool flat)
 {
     auto* b = new SpeedButton(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -64,6 +66,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
 
     buildToolbar();
     buildInterchangeButtons();
+    buildDrawingButtons();
     buildDrawingArea();
     buildFigureGroup();
     buildSecondHalfGroup();
@@ -74,8 +77,8 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
 
     connectHandlers();
     setTabOrder();
-    ImageDraw = builtInTracingPicture().scaled(kSurfaceSize, kSurfaceSize, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+    ImageDraw =
+        builtInTracingPicture().scaled(kSurfaceSize, kSurfaceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     FormCreate();
     TimerAvtoSave->start();
 }
@@ -84,10 +87,12 @@ TBaseForm::~TBaseForm() = default;
 
 void TBaseForm::buildToolbar()
 {
-    SpeedButtonLoadPicture = makeButton("SpeedButtonLoadPicture", this, 10, 0, "loadpicture", "Вставить картинку для копирования", true);
-    SpeedButtonOpenPic = makeButton("SpeedButtonOpenPic", this, 32, 0, "openpic", "Открыть файл лазерной картинки", true);
-    SpeedButtonSavePic =
-        makeButton("SpeedButtonSavePic", this, 56, 0, "savepic", "Сохранить файл лазерной картинки под другим именем", true);
+    SpeedButtonLoadPicture =
+        makeButton("SpeedButtonLoadPicture", this, 10, 0, "loadpicture", "Вставить картинку для копирования", true);
+    SpeedButtonOpenPic =
+        makeButton("SpeedButtonOpenPic", this, 32, 0, "openpic", "Открыть файл лазерной картинки", true);
+    SpeedButtonSavePic = makeButton("SpeedButtonSavePic", this, 56, 0, "savepic",
+                                    "Сохранить файл лазерной картинки под другим именем", true);
     SpeedButtonUndo = makeButton("SpeedButtonUndo", this, 104, 8, "undo", "вернуть прежнюю картинку", true);
     LabelPoint = makeLabel("LabelPoint", this, 152, 8, "LabelPoint");
     LabelPoint->setTextColor(Qt::red);
@@ -141,7 +146,8 @@ void TBaseForm::buildFigureGroup()
     SpeedButtonCucle = makeButton("SpeedButtonCucle", g, 40, 24, "cucle", "Создать фигуру  круг", false);
     SpeedButtonTreug = makeButton("SpeedButtonTreug", g, 64, 24, "treug", "Создать фигуру  многоугольник", false);
     SpeedButtonLines = makeButton("SpeedButtonLines", g, 88, 24, "lines", "Создать горизонтальную линию ", false);
-    SpeedButtonLinesVert = makeButton("SpeedButtonLinesVert", g, 112, 24, "linesvert", "Создать вертикальную линию ", false);
+    SpeedButtonLinesVert =
+        makeButton("SpeedButtonLinesVert", g, 112, 24, "linesvert", "Создать вертикальную линию ", false);
     SpeedButtonPoints = makeButton("SpeedButtonPoints", g, 136, 24, "points", "Все точки в центре", false);
     SpeedButtonStars = makeButton("SpeedButtonStars", g, 160, 24, "stars", "Создать звезду", false);
     for (SpeedButton* b : {SpeedButtonOffMade, SpeedButtonCucle, SpeedButtonTreug, SpeedButtonLines,

@@ -19,6 +19,7 @@ class QGroupBox;
 namespace orved {
 
 class ColorBox;
+class DrawingUi;
 class Label;
 class PaintBox;
 class ScrollBar;
@@ -175,6 +176,16 @@ public:
     void SpeedButtonIldaImportClick();
     void SpeedButtonIldaExportClick();
 
+    // Drawings and even spacing. The drawing commands ask through a DrawingUi: the real
+    // dialogs unless a test gives its own.
+    SpeedButton* SpeedButtonSvgImport = nullptr;
+    SpeedButton* SpeedButtonText = nullptr;
+    SpeedButton* SpeedButtonEqualize = nullptr;
+    void SpeedButtonSvgImportClick();
+    void SpeedButtonTextClick();
+    void SpeedButtonEqualizeClick();
+    void setDrawingUi(std::unique_ptr<DrawingUi> ui);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -200,6 +211,10 @@ private:
 
     // Interchange formats.
     void buildInterchangeButtons();
+
+    // Drawings.
+    void buildDrawingButtons();
+    std::unique_ptr<DrawingUi> m_drawingUi;
 
     Editor m_ed;
     Surfaces m_surfaces;

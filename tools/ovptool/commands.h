@@ -10,6 +10,8 @@ namespace ovptool {
 int commandInfo(const std::vector<std::string>& argv);
 int commandConvert(const std::vector<std::string>& argv);
 int commandFigure(const std::vector<std::string>& argv);
+int commandText(const std::vector<std::string>& argv);
+int commandEqualize(const std::vector<std::string>& argv);
 
 // The names of the figure kinds, for messages.
 extern const char* const kFigureKinds;

@@ -18,20 +18,31 @@ Commands:
                         (point 256 back to point 1 included), frame rate at 12k and
                         30k points per second; for an ILDA file also its frames
   convert IN OUT        convert a picture; the kinds follow the extensions:
-                        IN is .ovp or .ild, OUT is .ovp, .ild, .svg or .png
+                        IN is .ovp, .ild or .svg (a drawing: its visible shapes
+                        made into 256 points, corners kept), OUT is .ovp, .ild,
+                        .svg or .png
   figure KIND -o OUT    make a start figure exactly as the editor's figure buttons
                         do; KIND is circle, polygon, hline, vline, star or centre
+  text TEXT -o OUT      make a line of text into a picture, as the editor's text
+                        button does
+  equalize IN OUT       spread the points evenly along the picture's path, its
+                        corners kept, as the editor's even-spacing button does
 
 ILDA input (info, convert):
   --frame N             the frame to take, counted from 1 (default 1); it is made
                         into 256 points, corners kept
-Output (convert, figure):
+SVG input (convert), text (text):
+  --margin N            free units left around the drawing, 0..100 (default 8)
+Text (text):
+  --font FAMILY         an installed font family (default "DejaVu Sans")
+  --bold, --italic      the bold or italic face
+Output (convert, figure, text, equalize):
   --format 5|1          ILDA: format 5, true colour (default), or format 1,
                         palette index 24, for older players
   --color RRGGBB        ILDA format 5: colour of the points (default 00FF00)
   --scale N             SVG and PNG: pixels per coordinate step, 1..16 (default 1,
                         a 256 x 256 picture)
-Figure (figure):
+Figure (figure), text (text):
   -o, --output FILE     the file to write (.ovp, .ild, .svg or .png)
   --size-x N            size X, 20..250 (default 200)
   --size-y N            size Y, 20..250 (default 200)
@@ -84,6 +95,10 @@ int main(int argc, char** argv)
             return commandConvert(args);
         if (command == "figure")
             return commandFigure(args);
+        if (command == "text")
+            return commandText(args);
+        if (command == "equalize")
+            return commandEqualize(args);
         return usageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         return usageError(e.what());

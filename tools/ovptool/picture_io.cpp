@@ -7,11 +7,14 @@
 #include "export/picture_png.h"
 #include "files/atomic_file.h"
 #include "files/picture_file.h"
+#include "font_session.h"
 #include "ilda/byte_source.h"
 #include "ilda/ilda_import.h"
 #include "ilda/ilda_messages.h"
 #include "ilda/ilda_writer.h"
 #include "ilda/picture_svg.h"
+#include "vector/drawing_picture.h"
+#include "vector/svg_drawing.h"
 
 namespace ovptool {
 
@@ -53,11 +56,14 @@ std::string stem(const std::string& path)
 void checkInputOptions(const std::string& path, const Args& args)
 {
     const std::string ext = extensionOf(path);
-    if (ext != "ovp" && ext != "ild")
-        throw UsageError("cannot read " + quoted(path) + ": input must be an .ovp or .ild file");
+    if (ext != "ovp" && ext != "ild" && ext != "svg")
+        throw UsageError("cannot read " + quoted(path) + ": input must be an .ovp, .ild or .svg file");
     if (args.has("--frame") && ext != "ild")
         throw UsageError("option --frame applies only to ILDA input");
+    if (args.has("--margin") && ext != "svg")
+        throw UsageError("option --margin applies only to SVG input");
     args.number("--frame", 1, 65536, 1);
+    args.number("--margin", 0, kMaxMargin, kDefaultMargin);
 }
 
 void checkOutputOptions(const std::string& path, const Args& args)
@@ -107,6 +113,17 @@ Picture readPicture(const std::string& path, const Args& args)
         FileImageBytes image{};
         std::copy(content.begin(), content.end(), image.begin());
         takePoints(image, p.x, p.y);
+        return p;
+    }
+    if (extensionOf(path) == "svg") {
+        const FontSession fonts;  // for text inside the drawing
+        std::vector<Outline> drawing;
+        int64_t detail = 0;
+        DrawingProblem problem = readSvgDrawing(path, drawing, &detail);
+        if (problem == DrawingProblem::None)
+            problem = drawingToPicture(drawing, args.number("--margin", 0, kMaxMargin, kDefaultMargin), p.x, p.y);
+        if (problem != DrawingProblem::None)
+            throw Failure(quoted(path) + ": " + drawingProblemTextEn(problem, detail));
         return p;
     }
     int err = 0;
