@@ -11,6 +11,9 @@ namespace orved {
 namespace {
 
 constexpr int kMaxCurvePieces = 4096;
+// The drawing's size while its fills are merged: Qt's half-unit flattening then stays
+// within a thirtieth of a picture unit.
+constexpr double kSimplifyScale = 4096;
 
 double secondDifference(const QPointF& a, const QPointF& b, const QPointF& c)
 {
@@ -91,6 +94,22 @@ private:
     size_t m_vertices = 0;
 };
 
+// Only the edges of a fill that can be seen: where its pieces overlap or a hole shares an
+// edge with the shape around it, that edge has fill on both sides or on neither, and the
+// laser would draw a line that is not in the drawing. Qt merges the pieces after
+// flattening their curves to half a unit, so the path is enlarged first to keep them fine.
+QPainterPath visibleEdges(const QPainterPath& fill, double side)
+{
+    int pieces = 0;
+    for (int i = 0; i < fill.elementCount() && pieces < 2; ++i)
+        pieces += fill.elementAt(i).isMoveTo() ? 1 : 0;
+    if (pieces < 2)
+        return fill;  // one outline has nothing to merge with
+    const double k = kSimplifyScale / side;
+    const QPainterPath merged = QTransform::fromScale(k, k).map(fill).simplified();
+    return QTransform::fromScale(1 / k, 1 / k).map(merged);
+}
+
 }  // namespace
 
 DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& strokes)
@@ -100,9 +119,12 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
         bounds = bounds.united(o.path.boundingRect());
     const double side = std::max(bounds.width(), bounds.height());
     Flattener flattener(strokes, side > 0 ? side * kFlatness : 1.0);
-    for (const Outline& o : outlines)
-        if (!flattener.add(o))
+    for (const Outline& o : outlines) {
+        const bool ok = o.filled && !o.stroked && side > 0 ? flattener.add({visibleEdges(o.path, side), true, false})
+                                                           : flattener.add(o);
+        if (!ok)
             return DrawingProblem::TooComplex;
+    }
     return DrawingProblem::None;
 }
 

@@ -1,6 +1,8 @@
 // Texts of the drawing problems.
 #include "vector/drawing_problem.h"
 
+#include <cerrno>
+
 #include "files/io_error.h"
 
 namespace orved {
@@ -53,7 +55,7 @@ std::string drawingProblemTextEn(DrawingProblem problem, int64_t detail)
         case DrawingProblem::None:
             return {};
         case DrawingProblem::NotFound:
-            return "no such file";
+            return ioErrorText(ioResultFromErrno(ENOENT));
         case DrawingProblem::ReadFailed:
             return ioErrorText(ioResultFromErrno(static_cast<int>(detail)));
         case DrawingProblem::NotRegular:

@@ -84,7 +84,7 @@ private:
             return;
         }
         m_kept += elements;
-        outlines.push_back({m_transform.map(path), filled});
+        outlines.push_back({m_transform.map(path), filled, stroked});
     }
 
     size_t m_limit;

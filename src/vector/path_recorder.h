@@ -15,6 +15,7 @@ namespace orved {
 struct Outline {
     QPainterPath path;
     bool filled = false;
+    bool stroked = false;
 };
 
 class PathRecorder : public QPaintDevice {

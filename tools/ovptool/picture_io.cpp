@@ -122,6 +122,8 @@ Picture readPicture(const std::string& path, const Args& args)
         DrawingProblem problem = readSvgDrawing(path, drawing, &detail);
         if (problem == DrawingProblem::None)
             problem = drawingToPicture(drawing, args.number("--margin", 0, kMaxMargin, kDefaultMargin), p.x, p.y);
+        if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)
+            throw Failure("cannot read " + quoted(path) + ": " + drawingProblemTextEn(problem, detail));
         if (problem != DrawingProblem::None)
             throw Failure(quoted(path) + ": " + drawingProblemTextEn(problem, detail));
         return p;
