@@ -55,7 +55,11 @@ StrokeFit FitStrokes(Strokes& strokes, int margin)
 
 bool StrokesToPicture(const Strokes& strokes, Points& x, Points& y)
 {
+    size_t vertices = 0;
+    for (const Stroke& s : strokes)
+        vertices += s.points.size() + 1;
     std::vector<PathVertex> path;
+    path.reserve(vertices);
     for (const Stroke& s : strokes) {
         if (!hasLength(s))
             continue;

@@ -11,8 +11,7 @@ namespace orved {
 namespace {
 
 constexpr int kMaxCurvePieces = 4096;
-// The drawing's size while its fills are merged: Qt's half-unit flattening then stays
-// within a thirtieth of a picture unit.
+// The drawing's size while its fills are merged.
 constexpr double kSimplifyScale = 4096;
 
 double secondDifference(const QPointF& a, const QPointF& b, const QPointF& c)
@@ -94,20 +93,38 @@ private:
     size_t m_vertices = 0;
 };
 
-// Only the edges of a fill that can be seen: where its pieces overlap or a hole shares an
+// Only the edges of a fill that can be seen: where its pieces overlap, or a hole shares an
 // edge with the shape around it, that edge has fill on both sides or on neither, and the
-// laser would draw a line that is not in the drawing. Qt merges the pieces after
-// flattening their curves to half a unit, so the path is enlarged first to keep them fine.
-QPainterPath visibleEdges(const QPainterPath& fill, double side)
+// laser would draw a line that is not in the drawing. The pieces are merged as polygons
+// (already flattened, which Qt's merging does far more slowly and coarsely itself), in a
+// frame large enough that its tolerances stay far below a picture unit.
+void keepVisibleEdges(Strokes& fill, size_t from, double side)
 {
-    int pieces = 0;
-    for (int i = 0; i < fill.elementCount() && pieces < 2; ++i)
-        pieces += fill.elementAt(i).isMoveTo() ? 1 : 0;
-    if (pieces < 2)
-        return fill;  // one outline has nothing to merge with
+    if (fill.size() - from < 2)
+        return;  // one outline has nothing to merge with
     const double k = kSimplifyScale / side;
-    const QPainterPath merged = QTransform::fromScale(k, k).map(fill).simplified();
-    return QTransform::fromScale(1 / k, 1 / k).map(merged);
+    QPainterPath pieces;
+    for (size_t i = from; i < fill.size(); ++i) {
+        if (fill[i].points.size() < 3)
+            continue;  // no area: nothing of it can be seen
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(fill[i].points.size()));
+        for (const StrokePoint& p : fill[i].points)
+            polygon << QPointF(p.x * k, p.y * k);
+        pieces.addPolygon(polygon);
+        pieces.closeSubpath();
+    }
+    const QPainterPath merged = pieces.simplified();
+    fill.resize(from);
+    for (const QPolygonF& polygon : merged.toSubpathPolygons()) {
+        Stroke s{{}, true};
+        s.points.reserve(static_cast<size_t>(polygon.size()));
+        for (const QPointF& p : polygon)
+            s.points.push_back({p.x() / k, p.y() / k});
+        if (s.points.size() > 1 && s.points.back() == s.points.front())
+            s.points.pop_back();
+        fill.push_back(std::move(s));
+    }
 }
 
 }  // namespace
@@ -120,10 +137,11 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
     const double side = std::max(bounds.width(), bounds.height());
     Flattener flattener(strokes, side > 0 ? side * kFlatness : 1.0);
     for (const Outline& o : outlines) {
-        const bool ok = o.filled && !o.stroked && side > 0 ? flattener.add({visibleEdges(o.path, side), true, false})
-                                                           : flattener.add(o);
-        if (!ok)
+        const size_t from = strokes.size();
+        if (!flattener.add(o))
             return DrawingProblem::TooComplex;
+        if (o.filled && !o.stroked && side > 0)
+            keepVisibleEdges(strokes, from, side);
     }
     return DrawingProblem::None;
 }

@@ -12,9 +12,9 @@
 
 namespace orved {
 
-// Curves are flattened to within this share of the drawing's larger side: a twentieth of
+// Curves are flattened to within this share of the drawing's larger side: a tenth of
 // a picture unit when the drawing fills the square.
-inline constexpr double kFlatness = 0.05 / 255;
+inline constexpr double kFlatness = 0.1 / 255;
 
 // The size text is laid out at unless the user chose another: large enough that hinting
 // does not bend the outlines.
