@@ -1,9 +1,11 @@
 // Cost of mouse editing measured against the full redraw in the same run: one drag move
 // (conversion, search, move, change detection, completion, redraw) should cost little more
-// than the redraw it ends with, and an area shift of 255 units with every point selected
-// less than one redraw.
+// than the redraw it ends with, also while the projector window is open and follows the
+// picture on its timer, and an area shift of 255 units with every point selected less
+// than one redraw.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -15,6 +17,7 @@
 #include "editing/area_mode.h"
 #include "editing/surface_mouse.h"
 #include "figures/made_half.h"
+#include "shell/projector_window.h"
 
 using namespace orved;
 
@@ -74,6 +77,42 @@ void BM_DragMove(benchmark::State& state)
 }
 BENCHMARK(BM_DragMove);
 
+// The same drag with the events let through after every move, as the editor's event
+// loop does, with the projector window shown or not: the window's timer runs when due.
+void dragWithEvents(benchmark::State& state, bool projectorOpen)
+{
+    Editor ed;
+    SurfaceHost host(ed);
+    ed.host = &host;
+    circlePicture(ed);
+    ProjectorWindow projector(ed);
+    if (projectorOpen)
+        projector.show();
+    QCoreApplication::processEvents();
+    const int x = 2 * ed.PointX[40];
+    const int y = 2 * ed.PointY[40];
+    PaintBoxDrawMouseDown(ed, MouseButton::Left, x, y);
+    int step = 0;
+    for (auto _ : state) {
+        PaintBoxDrawMouseMove(ed, x + 2 * (step++ & 1), y);
+        QCoreApplication::processEvents();
+    }
+    if (ed.HitPoint != 40 || (projectorOpen && projector.readout().points != kPointCount))
+        state.SkipWithError("the drag did not hold point 41, or the projector never drew");
+}
+
+void BM_DragMoveEvents(benchmark::State& state)
+{
+    dragWithEvents(state, false);
+}
+BENCHMARK(BM_DragMoveEvents);
+
+void BM_DragMoveProjectorOpen(benchmark::State& state)
+{
+    dragWithEvents(state, true);
+}
+BENCHMARK(BM_DragMoveProjectorOpen);
+
 void BM_AreaShift255(benchmark::State& state)
 {
     EditorState s;
@@ -102,8 +141,16 @@ BENCHMARK(BM_AreaShift255);
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     const auto t = orved::bench::runBenchmarks(argc, argv);
     orved::bench::printRatio(t, "BM_DragMove", "BM_Redraw", "drag move / redraw", "target at most 1.2");
+    orved::bench::printRatio(t, "BM_DragMoveProjectorOpen", "BM_Redraw", "drag move, projector open / redraw",
+                             "target at most 1.2");
+    orved::bench::printRatio(t, "BM_DragMoveProjectorOpen", "BM_DragMoveEvents",
+                             "drag move with events, projector open / closed", "target near 1");
     orved::bench::printRatio(t, "BM_AreaShift255", "BM_Redraw", "area shift of 255 units / redraw", "target below 1");
     return 0;
 }

@@ -13,8 +13,8 @@
 #include "bench_ratio.h"
 #include "files/atomic_file.h"
 #include "ilda/byte_source.h"
+#include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_import.h"
-#include "ilda/ilda_resample.h"
 
 using namespace orved;
 

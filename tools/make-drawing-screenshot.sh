@@ -22,8 +22,8 @@ wait_named() {
   fail "no window named '$1'"
 }
 
-# «Импорт SVG» at client (832, 0): the file dialog, then the drawing dialog's OK.
-e2e_click_client "$ORVED_WIN" 843 11
+# «Импорт SVG» at client (856, 0): the file dialog, then the drawing dialog's OK.
+e2e_click_client "$ORVED_WIN" 867 11
 dlg=$(wait_named "Импорт SVG")
 xdotool windowactivate --sync "$dlg" 2>/dev/null || true
 xdotool key --clearmodifiers ctrl+a
@@ -35,8 +35,8 @@ wait_named "Рисунок SVG" >/dev/null
 sleep 0.5
 xdotool key Return
 sleep 1
-# «Текст» at client (856, 0): a line typed in; the dialog stays open for the picture.
-e2e_click_client "$ORVED_WIN" 867 11
+# «Текст» at client (880, 0): a line typed in; the dialog stays open for the picture.
+e2e_click_client "$ORVED_WIN" 891 11
 dlg=$(wait_named "Текст")
 xdotool windowactivate --sync "$dlg" 2>/dev/null || true
 # Keysyms rather than typed Cyrillic, which xdotool drops now and then.

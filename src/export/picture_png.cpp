@@ -17,6 +17,10 @@ QImage PictureImage(const Points& x, const Points& y, int scale)
     const int side = kPointCount * scale;
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::black);
+    // QImage takes the screen's resolution when there is a GUI application and its own
+    // otherwise; the file should not depend on which front end wrote it.
+    image.setDotsPerMeterX(kPngDotsPerMeter);
+    image.setDotsPerMeterY(kPngDotsPerMeter);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, scale > 1);
     QPen pen(QColor(0x00, 0xFF, 0x00));
@@ -30,7 +34,15 @@ QImage PictureImage(const Points& x, const Points& y, int scale)
     QPolygonF path;
     for (int i = 0; i < kPointCount; ++i)
         path << QPointF((x[i] + shift) * scale, (y[i] + shift) * scale);
-    p.drawPolygon(path);
+    if (PictureLineWidth(scale) <= 1.0) {
+        p.drawPolygon(path);  // hairlines: the whole loop costs no more than its pieces
+    } else {
+        // A wide outline of the whole self-crossing loop is filled as one shape, at a cost
+        // of its edges times its scan lines; segment by segment, each with round caps,
+        // draws the same round-joined lines in a fraction of the time.
+        for (int i = 0; i < kPointCount; ++i)
+            p.drawLine(path[i], path[(i + 1) % kPointCount]);
+    }
     p.drawPoints(path);
     return image;
 }

@@ -9,6 +9,9 @@
 
 namespace orved {
 
+// The resolution written into the file: 96 dots per inch.
+inline constexpr int kPngDotsPerMeter = 3780;
+
 QImage PictureImage(const Points& x, const Points& y, int scale = 1);
 
 // PNG file content; empty when encoding fails.

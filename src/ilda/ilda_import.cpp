@@ -2,16 +2,16 @@
 #include "ilda/ilda_import.h"
 
 #include "files/undo.h"
-#include "ilda/ilda_resample.h"
 
 namespace orved {
 
-IldaProblem LoadIldaFrame(const ByteSource& src, const IldaFrameInfo& frame, Points& x, Points& y)
+IldaProblem LoadIldaFrame(const ByteSource& src, const IldaFrameInfo& frame, Points& x, Points& y,
+                          const IldaImportOptions& options, IldaImportReport* report)
 {
     std::vector<IldaPoint> points;
     if (!ReadIldaPoints(src, frame, points))
         return IldaProblem::ReadFailed;
-    if (!IldaFrameToPicture(points, x, y))
+    if (!IldaFrameToPicture(points, x, y, options, report))
         return IldaProblem::NoVisiblePoints;
     return IldaProblem::None;
 }

@@ -1,7 +1,23 @@
-// Texts of the ILDA problems.
+// Texts of the ILDA problems and of the import report.
 #include "ilda/ilda_messages.h"
 
+#include <cmath>
+
 namespace orved {
+
+const char* russianForm(int n, const char* one, const char* few, const char* many)
+{
+    const int tens = n % 100, units = n % 10;
+    if (tens >= 11 && tens <= 14)
+        return many;
+    return units == 1 ? one : units >= 2 && units <= 4 ? few : many;
+}
+
+std::string percentText(double share, char mark)
+{
+    const long tenths = std::lround(share * 1000);
+    return std::to_string(tenths / 10) + mark + std::to_string(tenths % 10) + " %";
+}
 
 std::string IldaProblemTextRu(IldaProblem problem, uint64_t offset)
 {
@@ -57,6 +73,53 @@ std::string IldaProblemTextEn(IldaProblem problem, uint64_t offset)
             return "every point of the frame is blanked";
     }
     return {};
+}
+
+}  // namespace orved
+
+namespace orved {
+
+std::string IldaScanWarningEn(IldaProblem problem, uint64_t offset)
+{
+    if (problem == IldaProblem::NotIlda)
+        return "bytes that are not an ILDA section follow the frames and are ignored (offset " +
+               std::to_string(offset) + ")";
+    return IldaProblemTextEn(problem, offset);
+}
+
+std::string IldaImportReportRu(const IldaImportReport& r)
+{
+    if (!r.changed())
+        return {};
+    std::string text = "Картинка отличается от кадра ILDA:";
+    if (const int n = r.darkMovesJoined; n > 0)
+        text += "\n— " + std::to_string(n) +
+                russianForm(n, " погашенный переход луча стал светящейся линией",
+                            " погашенных перехода луча стали светящимися линиями",
+                            " погашенных переходов луча стали светящимися линиями") +
+                " (" + percentText(r.joinShare, ',') + " длины пути);";
+    if (r.coloursDropped)
+        text += "\n— цвета кадра не сохранены: картинка одноцветная;";
+    if (const int n = r.cornersLeftOut; n > 0)
+        text += "\n— " + std::to_string(n) +
+                russianForm(n, " угол не поместился", " угла не поместились", " углов не поместились") +
+                " в 256 точек;";
+    text.back() = '.';
+    return text;
+}
+
+std::string IldaImportReportEn(const IldaImportReport& r)
+{
+    std::string text;
+    auto add = [&](const std::string& line) { text += (text.empty() ? "" : "; ") + line; };
+    if (const int n = r.darkMovesJoined; n > 0)
+        add(std::to_string(n) + (n == 1 ? " dark move is drawn as a lit line" : " dark moves are drawn as lit lines") +
+            " (" + percentText(r.joinShare, '.') + " of the path)");
+    if (r.coloursDropped)
+        add("the colours are dropped: a picture has one");
+    if (const int n = r.cornersLeftOut; n > 0)
+        add(std::to_string(n) + (n == 1 ? " corner does" : " corners do") + " not fit in 256 points");
+    return text;
 }
 
 }  // namespace orved

@@ -1,14 +1,28 @@
-// What the user is told about an ILDA file that cannot be used: in Russian in the editor's
-// error box, in English on the command line.
+// What the user is told about an ILDA file that cannot be used, and about what an import
+// changed: in Russian in the editor's boxes, in English on the command line.
 #pragma once
 
 #include <string>
 
+#include "ilda/ilda_import_report.h"
 #include "ilda/ilda_reader.h"
 
 namespace orved {
 
 std::string IldaProblemTextRu(IldaProblem problem, uint64_t offset);
 std::string IldaProblemTextEn(IldaProblem problem, uint64_t offset);
+
+// A problem that ended the walk after frames were found: those frames are usable, so
+// stray bytes after them are not "not an ILDA file".
+std::string IldaScanWarningEn(IldaProblem problem, uint64_t offset);
+
+// Of the three Russian forms for 1, 2..4 and 5..20 things, the one that fits n.
+const char* russianForm(int n, const char* one, const char* few, const char* many);
+// A share (0..1) as a percentage with one decimal, with the given decimal mark.
+std::string percentText(double share, char mark);
+
+// What the import changed, one line per change; empty when the picture is the frame.
+std::string IldaImportReportRu(const IldaImportReport& report);
+std::string IldaImportReportEn(const IldaImportReport& report);
 
 }  // namespace orved

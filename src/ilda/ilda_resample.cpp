@@ -15,11 +15,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kJumpPriority = 10.0;  // above any bend
 constexpr double kStartPriority = 20.0;
 
-bool samePlace(const PathVertex& a, const PathVertex& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
 // How sharply the closed path turns at each vertex, as 1 - cos(turn angle): 0 straight on,
 // 2 straight back. The turn is seen from the points an arc length r before and after the
 // vertex, so that the rounding of a densely sampled curve does not read as corners.
@@ -81,34 +76,63 @@ bool sharpestAround(const std::vector<double>& bend, const std::vector<double>& 
     return true;
 }
 
-// Indexes of the vertices kept as output points, ascending, vertex 0 first.
-std::vector<size_t> keptVertices(const std::vector<PathVertex>& v, const std::vector<double>& at)
+// How much each vertex asks to be kept: jump ends above every corner, corners by their
+// bend, other vertices 0.
+std::vector<double> cornerPriorities(const std::vector<PathVertex>& v, const std::vector<double>& at)
+{
+    const size_t m = v.size();
+    const double r = std::min(kCornerScale, at[m] / 8);
+    std::vector<double> bend = bends(v, at, r);
+    const double cornerBend = 1.0 - std::cos(kCornerDegrees * kPi / 180.0);
+    // Decided on the bends first, then written over them: on a long path one more array
+    // of its length costs more than the loop.
+    std::vector<char> corner(m, 0);
+    for (size_t i = 0; i < m; ++i)
+        corner[i] = bend[i] >= cornerBend && sharpestAround(bend, at, i, r);
+    for (size_t i = 0; i < m; ++i) {
+        if (v[i].jumpBefore || v[(i + 1) % m].jumpBefore)
+            bend[i] = kJumpPriority;
+        else if (!corner[i])
+            bend[i] = 0;
+    }
+    return bend;
+}
+
+// Arc length at each vertex along the closed path, the whole loop last; a jump has no length.
+std::vector<double> arcLengths(const std::vector<PathVertex>& v)
+{
+    const size_t m = v.size();
+    std::vector<double> at(m + 1, 0.0);
+    for (size_t j = 1; j <= m; ++j) {
+        const PathVertex& a = v[j - 1];
+        const PathVertex& b = v[j % m];
+        at[j] = at[j - 1] + (b.jumpBefore ? 0.0 : std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)));
+    }
+    return at;
+}
+
+// Indexes of the vertices kept as output points, ascending, vertex 0 first; *left: the
+// corners and jump ends that did not fit.
+std::vector<size_t> keptVertices(const std::vector<PathVertex>& v, const std::vector<double>& at, int* left)
 {
     const size_t m = v.size();
     std::vector<size_t> kept;
+    *left = 0;
     if (m <= kPointCount) {
         kept.resize(m);
         std::iota(kept.begin(), kept.end(), size_t{0});
         return kept;
     }
-    const double r = std::min(kCornerScale, at[m] / 8);
-    const std::vector<double> bend = bends(v, at, r);
-    const double cornerBend = 1.0 - std::cos(kCornerDegrees * kPi / 180.0);
+    std::vector<double> priority = cornerPriorities(v, at);
+    priority[0] = kStartPriority;
     std::vector<std::pair<double, size_t>> candidates;
-    for (size_t i = 0; i < m; ++i) {
-        double priority = bend[i];
-        if (v[i].jumpBefore || v[(i + 1) % m].jumpBefore)
-            priority = kJumpPriority;
-        else if (priority < cornerBend || !sharpestAround(bend, at, i, r))
-            priority = 0;
-        if (i == 0)
-            priority = kStartPriority;
-        if (priority > 0)
-            candidates.emplace_back(priority, i);
-    }
+    for (size_t i = 0; i < m; ++i)
+        if (priority[i] > 0)
+            candidates.emplace_back(priority[i], i);
     if (candidates.size() > kPointCount) {
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        *left = static_cast<int>(candidates.size() - kPointCount);
         candidates.resize(kPointCount);
     }
     for (const auto& c : candidates)
@@ -147,46 +171,23 @@ std::vector<int> sharePoints(const std::vector<double>& lengths, int extra)
 
 }  // namespace
 
-std::vector<PathVertex> LitPath(std::span<const IldaPoint> frame)
+int CountCorners(const std::vector<PathVertex>& v)
 {
-    std::vector<PathVertex> path;
-    path.reserve(frame.size());
-    bool dark = false;  // a dark point since the last kept vertex
-    for (const IldaPoint& p : frame) {
-        if (!p.lit()) {
-            dark = true;
-            continue;
-        }
-        const PathVertex v{PictureXFromIlda(p.x), PictureYFromIlda(p.y), dark};
-        dark = false;
-        if (!path.empty() && samePlace(path.back(), v))
-            continue;
-        path.push_back(v);
-    }
-    if (path.empty())
-        return path;
-    // Dark points before the first lit one or after the last one lie on the way back.
-    path.front().jumpBefore = dark || (!frame.empty() && !frame.front().lit());
-    while (path.size() > 1 && samePlace(path.back(), path.front())) {
-        path.front().jumpBefore = path.back().jumpBefore;
-        path.pop_back();
-    }
-    return path;
+    if (v.empty())
+        return 0;
+    const std::vector<double> priority = cornerPriorities(v, arcLengths(v));
+    return static_cast<int>(std::count_if(priority.begin(), priority.end(), [](double p) { return p > 0; }));
 }
 
-void ResamplePath(const std::vector<PathVertex>& v, Points& x, Points& y)
+int ResamplePath(const std::vector<PathVertex>& v, Points& x, Points& y)
 {
     const size_t m = v.size();
     if (m == 0)
-        return;
-    // Segment j (1..m) runs from vertex j-1 to vertex j mod m; a jump has no length.
-    std::vector<double> at(m + 1, 0.0);  // arc length at vertex j, at[m] the whole loop
-    for (size_t j = 1; j <= m; ++j) {
-        const PathVertex& a = v[j - 1];
-        const PathVertex& b = v[j % m];
-        at[j] = at[j - 1] + (b.jumpBefore ? 0.0 : std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)));
-    }
-    std::vector<size_t> kept = keptVertices(v, at);
+        return 0;
+    // Segment j (1..m) runs from vertex j-1 to vertex j mod m.
+    const std::vector<double> at = arcLengths(v);
+    int left = 0;
+    const std::vector<size_t> kept = keptVertices(v, at, &left);
     const size_t pieces = kept.size();
     std::vector<double> lengths(pieces);
     for (size_t k = 0; k < pieces; ++k) {
@@ -217,25 +218,7 @@ void ResamplePath(const std::vector<PathVertex>& v, Points& x, Points& y)
             put(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
         }
     }
-}
-
-bool IldaFrameToPicture(std::span<const IldaPoint> frame, Points& x, Points& y)
-{
-    const bool exact = frame.size() == kPointCount && std::all_of(frame.begin(), frame.end(), [](const IldaPoint& p) {
-                           return p.lit() && IldaXOnGrid(p.x) && IldaYOnGrid(p.y);
-                       });
-    if (exact) {
-        for (size_t i = 0; i < kPointCount; ++i) {
-            x[i] = PictureCoordinate(PictureXFromIlda(frame[i].x));
-            y[i] = PictureCoordinate(PictureYFromIlda(frame[i].y));
-        }
-        return true;
-    }
-    const std::vector<PathVertex> path = LitPath(frame);
-    if (path.empty())
-        return false;
-    ResamplePath(path, x, y);
-    return true;
+    return left;
 }
 
 }  // namespace orved

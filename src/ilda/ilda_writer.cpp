@@ -33,14 +33,56 @@ void putHeader(std::vector<uint8_t>& out, const IldaWriteOptions& o, uint8_t for
     out.push_back(0);  // reserved
 }
 
+// Russian letters а..я in Latin letters, as passports spell them.
+const char* const kLatinOfCyrillic[32] = {"a",  "b",  "v",  "g",    "d", "e", "zh", "z", "i",  "y", "k",
+                                          "l",  "m",  "n",  "o",    "p", "r", "s",  "t", "u",  "f", "kh",
+                                          "ts", "ch", "sh", "shch", "",  "y", "",   "e", "yu", "ya"};
+
+// The Latin spelling of a Cyrillic letter given as a code point; empty for other letters.
+std::string latinOf(unsigned code)
+{
+    bool upper = false;
+    std::string latin;
+    if (code == 0x401 || code == 0x451) {
+        upper = code == 0x401;
+        latin = "yo";
+    } else if (code >= 0x410 && code <= 0x44F) {
+        upper = code < 0x430;
+        latin = kLatinOfCyrillic[(code - 0x410) % 32];
+    }
+    if (upper && !latin.empty())
+        latin[0] = static_cast<char>(latin[0] - 'a' + 'A');
+    return latin;
+}
+
+void trimSpaces(std::string& s)
+{
+    s.erase(0, s.find_first_not_of(' '));
+    s.erase(s.find_last_not_of(' ') + 1);
+}
+
 }  // namespace
 
 std::string IldaName(const std::string& text)
 {
     std::string name;
-    for (char c : text)
-        if (c >= 0x20 && c < 0x7F && name.size() < 8)
-            name.push_back(c);
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c >= 0x20 && c < 0x7F)
+                name.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        // A UTF-8 sequence: its length from the lead byte, continuation bytes after it.
+        const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (length == 2 && i + 1 < text.size())
+            name += latinOf(((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu));
+        i += length;
+    }
+    trimSpaces(name);
+    name.resize(std::min<size_t>(name.size(), 8));
+    trimSpaces(name);
     return name;
 }
 

@@ -20,7 +20,8 @@ struct IldaWriteOptions {
     std::string company = "orved";
 };
 
-// A frame name from any text: its printable ASCII characters, at most 8 of them.
+// A frame name from any text (UTF-8): its printable ASCII characters with Russian letters
+// spelt in Latin ones, without spaces at the ends, at most 8 characters.
 std::string IldaName(const std::string& text);
 
 std::vector<uint8_t> WriteIldaPicture(const Points& x, const Points& y, const IldaWriteOptions& options = {});

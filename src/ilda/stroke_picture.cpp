@@ -2,9 +2,10 @@
 #include "ilda/stroke_picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
-#include "ilda/ilda_resample.h"
+#include "ilda/ilda_frame_picture.h"
 
 namespace orved {
 
@@ -12,9 +13,16 @@ namespace {
 
 constexpr double kPictureMax = kPointCount - 1;
 
-bool samePlace(const PathVertex& a, const PathVertex& b)
+// A point of the frame at a picture position; ILDA's steps are 1/256 of a picture unit.
+IldaPoint framePoint(const StrokePoint& p, bool lit)
 {
-    return a.x == b.x && a.y == b.y;
+    auto ilda = [](double v) { return static_cast<int16_t>(std::clamp(std::lround(v), -32768L, 32767L)); };
+    IldaPoint q;
+    q.x = ilda(256 * p.x - 32640);
+    q.y = ilda(32640 - 256 * p.y);
+    q.blanked = !lit;
+    q.colour = {0, 255, 0};
+    return q;
 }
 
 // A stroke that draws anything: at least two different places.
@@ -53,38 +61,27 @@ StrokeFit FitStrokes(Strokes& strokes, int margin)
     return fit;
 }
 
-bool StrokesToPicture(const Strokes& strokes, Points& x, Points& y)
+bool StrokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportReport* report)
 {
     size_t vertices = 0;
     for (const Stroke& s : strokes)
-        vertices += s.points.size() + 1;
-    std::vector<PathVertex> path;
-    path.reserve(vertices);
+        vertices += s.points.size() + 2;
+    std::vector<IldaPoint> frame;
+    frame.reserve(vertices);
     for (const Stroke& s : strokes) {
         if (!hasLength(s))
             continue;
-        bool jump = true;
-        auto add = [&](const StrokePoint& p) {
-            const PathVertex v{p.x, p.y, jump};
-            jump = false;
-            // A stroke that starts where the last one ended goes on without a jump.
-            if (path.empty() || !samePlace(path.back(), v))
-                path.push_back(v);
-        };
+        // The beam moves dark to the stroke's start, then draws it (back to its start when
+        // it is closed).
+        frame.push_back(framePoint(s.points.front(), false));
         for (const StrokePoint& p : s.points)
-            add(p);
+            frame.push_back(framePoint(p, true));
         if (s.closed)
-            add(s.points.front());
+            frame.push_back(framePoint(s.points.front(), true));
     }
-    if (path.empty())
+    if (frame.empty())
         return false;
-    // A drawing that ends where it began closes without a jump.
-    while (path.size() > 1 && samePlace(path.back(), path.front())) {
-        path.front().jumpBefore = path.back().jumpBefore;
-        path.pop_back();
-    }
-    ResamplePath(path, x, y);
-    return true;
+    return IldaFrameToPicture(frame, x, y, {}, report);
 }
 
 }  // namespace orved

@@ -1,10 +1,11 @@
 // A drawing made of strokes (polylines in any units: an SVG document's outlines, the
-// outlines of a line of text) fitted into the picture's square and made into 256 points by
-// the same resampling as an ILDA frame, so corners survive and the joins are jumps.
+// outlines of a line of text) fitted into the picture's square and made into 256 points as
+// an ILDA frame is: strokes in the order with the shortest joins, corners kept.
 #pragma once
 
 #include <vector>
 
+#include "ilda/ilda_import_report.h"
 #include "model/editor_state.h"
 
 namespace orved {
@@ -40,9 +41,10 @@ struct StrokeFit {
 // place) lands in the centre. The margin is clamped to 0..kMaxMargin.
 StrokeFit FitStrokes(Strokes& strokes, int margin);
 
-// The fitted strokes, visited in their order, as 256 points: every stroke kept with its
-// corners, the way from one stroke to the next a jump. False when no stroke has any
-// length (nothing would be seen).
-bool StrokesToPicture(const Strokes& strokes, Points& x, Points& y);
+// The fitted strokes as 256 points: they go in as the lit strokes of an ILDA frame, the
+// moves between them dark, and come out as an imported frame does, with its report of the
+// joins drawn and the corners that did not fit. False when no stroke has any length
+// (nothing would be seen); then x, y and the report are left as they were.
+bool StrokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportReport* report = nullptr);
 
 }  // namespace orved

@@ -66,6 +66,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
 
     buildToolbar();
     buildInterchangeButtons();
+    buildProjectorButton();
     buildDrawingButtons();
     buildDrawingArea();
     buildFigureGroup();

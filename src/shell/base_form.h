@@ -10,8 +10,11 @@
 #include <memory>
 
 #include "display/full_return.h"
+#include "ilda/ilda_reader.h"
 #include "model/editor_state.h"
+#include "scanner/scan_frame.h"
 #include "shell/dialogs.h"
+#include "shell/ilda_frame_question.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -22,6 +25,7 @@ class ColorBox;
 class DrawingUi;
 class Label;
 class PaintBox;
+class ProjectorWindow;
 class ScrollBar;
 class SpeedButton;
 class TAboutForm;
@@ -166,15 +170,21 @@ public:
 
     // Interchange formats.
     // ILDA import and the export (ILDA, SVG, PNG) from the toolbar. The file names and the
-    // frame number are asked through these, so that tests can answer; by default they show
-    // the real dialogs. An empty name or nullopt means cancelled.
+    // frame are asked through these, so that tests can answer; by default they show the
+    // real dialogs. An empty name or nullopt means cancelled.
     std::function<QString(QWidget* parent)> askIldaImportName;
     std::function<QString(QWidget* parent, QString* selectedFilter)> askExportName;
-    std::function<std::optional<int>(QWidget* parent, int frameCount)> askIldaFrame;  // 1..frameCount
+    std::function<std::optional<IldaFrameAnswer>(QWidget* parent, const IldaFrameQuestion& question)> askIldaFrame;
     SpeedButton* SpeedButtonIldaImport = nullptr;
     SpeedButton* SpeedButtonIldaExport = nullptr;
     void SpeedButtonIldaImportClick();
     void SpeedButtonIldaExportClick();
+
+    // The projector window: the picture as the laser will draw it. Made at the first
+    // click, then shown again; null until then.
+    SpeedButton* SpeedButtonProjector = nullptr;
+    void SpeedButtonProjectorClick();
+    ProjectorWindow* projectorWindow() const { return m_projector; }
 
     // Drawings and even spacing. The drawing commands ask through a DrawingUi: the real
     // dialogs unless a test gives its own.
@@ -211,6 +221,13 @@ private:
 
     // Interchange formats.
     void buildInterchangeButtons();
+
+    // Projector.
+    void buildProjectorButton();
+    // Keeps an imported frame as it was, for the projector to compare with its picture.
+    void rememberIldaOriginal(const ByteSource& src, const IldaFrameInfo& frame);
+    ProjectorWindow* m_projector = nullptr;
+    ScanFrame m_ildaOriginal;
 
     // Drawings.
     void buildDrawingButtons();

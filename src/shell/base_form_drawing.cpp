@@ -57,6 +57,10 @@ public:
     {
         m_form.dialogs().showError(&m_form, QString::fromStdString(text));
     }
+    void showInformation(const std::string& title, const std::string& text) override
+    {
+        m_form.dialogs().showInformation(&m_form, QString::fromStdString(title), QString::fromStdString(text));
+    }
 
 private:
     TBaseForm& m_form;
@@ -78,11 +82,11 @@ SpeedButton* makeDrawingButton(const char* name, QWidget* parent, int x, const c
 
 void TBaseForm::buildDrawingButtons()
 {
-    // Right of the interchange buttons (the export button ends at x = 831).
-    SpeedButtonSvgImport = makeDrawingButton("SpeedButtonSvgImport", this, 832, "svgimport", "Импорт SVG");
-    SpeedButtonText = makeDrawingButton("SpeedButtonText", this, 856, "text", "Текст");
+    // Right of the projector button (it ends at x = 855).
+    SpeedButtonSvgImport = makeDrawingButton("SpeedButtonSvgImport", this, 856, "svgimport", "Импорт SVG");
+    SpeedButtonText = makeDrawingButton("SpeedButtonText", this, 880, "text", "Текст");
     SpeedButtonEqualize =
-        makeDrawingButton("SpeedButtonEqualize", this, 880, "equalize", "Расставить точки равномерно");
+        makeDrawingButton("SpeedButtonEqualize", this, 904, "equalize", "Расставить точки равномерно");
     connect(SpeedButtonSvgImport, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonSvgImportClick);
     connect(SpeedButtonText, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonTextClick);
     connect(SpeedButtonEqualize, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonEqualizeClick);

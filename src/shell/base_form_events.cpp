@@ -16,7 +16,7 @@ namespace orved {
 
 void TBaseForm::syncControls()
 {
-    const auto figureButtons = {SpeedButtonOffMade, SpeedButtonCucle,  SpeedButtonTreug, SpeedButtonLines,
+    const auto figureButtons = {SpeedButtonOffMade,   SpeedButtonCucle,  SpeedButtonTreug, SpeedButtonLines,
                                 SpeedButtonLinesVert, SpeedButtonPoints, SpeedButtonStars};
     int index = 0;
     for (SpeedButton* b : figureButtons) {

@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <cerrno>
 
 #include "export/picture_png.h"
 #include "files/atomic_file.h"
 #include "files/io_error.h"
 #include "ilda/byte_source.h"
+#include "ilda/ilda_frame_summary.h"
 #include "ilda/ilda_import.h"
 #include "ilda/ilda_messages.h"
 #include "ilda/ilda_writer.h"
@@ -94,15 +94,7 @@ void TBaseForm::buildInterchangeButtons()
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Экспорт ILDA"), QString(), exportFilters(),
                                             selectedFilter, QFileDialog::DontConfirmOverwrite);
     };
-    askIldaFrame = [](QWidget* parent, int frameCount) -> std::optional<int> {
-        bool ok = false;
-        const int frame = QInputDialog::getInt(
-            parent, QStringLiteral("Импорт ILDA"),
-            QStringLiteral("Кадров в файле: %1. Какой кадр открыть?").arg(frameCount), 1, 1, frameCount, 1, &ok);
-        if (!ok)
-            return std::nullopt;
-        return frame;
-    };
+    askIldaFrame = askIldaFrameDialog;
 }
 
 void TBaseForm::SpeedButtonIldaImportClick()
@@ -123,25 +115,44 @@ void TBaseForm::SpeedButtonIldaImportClick()
         dialogs().showError(this, QString::fromStdString(IldaProblemTextRu(scan.problem, scan.problemOffset)));
         return;
     }
-    int frame = 1;
-    if (scan.frames.size() > 1) {
-        const std::optional<int> chosen = askIldaFrame(this, static_cast<int>(scan.frames.size()));
+    // Asked when there is a choice: of frames, or of the order of a frame's strokes.
+    const size_t proposed = FirstLitFrame(*src, scan.frames);
+    IldaFrameAnswer answer{static_cast<int>(proposed) + 1, false};
+    if (scan.frames.size() > 1 || SummarizeIldaFrame(*src, scan.frames[0]).darkMoves > 1) {
+        IldaFrameQuestion question;
+        question.frameCount = static_cast<int>(scan.frames.size());
+        question.proposed = answer.frame;
+        question.preview = [&](int frame, bool keepOrder) {
+            Points x{}, y{};
+            if (frame < 1 || frame > question.frameCount ||
+                LoadIldaFrame(*src, scan.frames[static_cast<size_t>(frame - 1)], x, y, {keepOrder}) !=
+                    IldaProblem::None)
+                return QImage();
+            return PictureImage(x, y);
+        };
+        const std::optional<IldaFrameAnswer> chosen = askIldaFrame(this, question);
         if (!chosen)
             return;
-        frame = *chosen;
+        answer = *chosen;
     }
-    if (frame < 1 || frame > static_cast<int>(scan.frames.size())) {
+    if (answer.frame < 1 || answer.frame > static_cast<int>(scan.frames.size())) {
         dialogs().showError(this, QString::fromStdString(IldaProblemTextRu(IldaProblem::FrameOutOfRange, 0)));
         return;
     }
     Points x{}, y{};
-    const IldaProblem problem = LoadIldaFrame(*src, scan.frames[static_cast<size_t>(frame - 1)], x, y);
+    IldaImportReport report;
+    const IldaProblem problem =
+        LoadIldaFrame(*src, scan.frames[static_cast<size_t>(answer.frame - 1)], x, y, {answer.keepOrder}, &report);
     if (problem != IldaProblem::None) {
         dialogs().showError(this, QString::fromStdString(IldaProblemTextRu(problem, 0)));
         return;
     }
+    rememberIldaOriginal(*src, scan.frames[static_cast<size_t>(answer.frame - 1)]);
     ImportIldaPicture(m_ed, x, y);
     syncControls();
+    if (report.changed())
+        dialogs().showInformation(this, QStringLiteral("Импорт ILDA"),
+                                  QString::fromStdString(IldaImportReportRu(report)));
 }
 
 void TBaseForm::SpeedButtonIldaExportClick()

@@ -22,6 +22,8 @@ public:
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
     // Error box with OK.
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    // Information box with OK, under the given title.
+    virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // The real dialogs.
@@ -32,6 +34,7 @@ public:
     std::optional<QString> openTracingPicture(QWidget* parent) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
+    void showInformation(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace orved

@@ -112,8 +112,10 @@ void DrawingDialog::refresh()
 {
     if (fontButton)
         fontButton->setText(fontName(m_font));
-    const DrawingProblem problem = m_kind == Kind::Text ? textToPicture(text(), m_font, margin(), m_x, m_y)
-                                                        : drawingToPicture(m_drawing, margin(), m_x, m_y);
+    IldaImportReport report;
+    const DrawingProblem problem = m_kind == Kind::Text
+                                       ? textToPicture(text(), m_font, margin(), m_x, m_y, nullptr, &report)
+                                       : drawingToPicture(m_drawing, margin(), m_x, m_y, nullptr, &report);
     m_hasPicture = problem == DrawingProblem::None;
     if (m_hasPicture) {
         preview->setPixmap(QPixmap::fromImage(PictureImage(m_x, m_y)));
@@ -122,7 +124,8 @@ void DrawingDialog::refresh()
         blank.fill(Qt::black);
         preview->setPixmap(blank);
     }
-    status->setText(m_hasPicture ? QString() : QString::fromStdString(drawingProblemTextRu(problem)));
+    // With a picture, what it changes in the drawing; without one, why.
+    status->setText(QString::fromStdString(m_hasPicture ? drawingReportTextRu(report) : drawingProblemTextRu(problem)));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_hasPicture);
 }
 

@@ -1,11 +1,11 @@
 // Rendering of the glyphs and the built-in picture.
 #include "shell/glyphs.h"
 
-#include "files/tracing/jpeg_decoder.h"
-
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "files/tracing/jpeg_decoder.h"
 
 // The resources live in a static library, so they must be registered by hand.
 static void registerOrvedResources()
@@ -45,4 +45,4 @@ QImage builtInTracingPicture()
     return DecodeJpeg(f.readAll()).image;
 }
 
-} // namespace orved
+}  // namespace orved

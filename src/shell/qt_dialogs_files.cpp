@@ -51,4 +51,9 @@ void QtDialogs::showError(QWidget* parent, const QString& text)
     QMessageBox::critical(parent, QStringLiteral("Error"), text, QMessageBox::Ok);
 }
 
+void QtDialogs::showInformation(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
 }  // namespace orved

@@ -18,7 +18,8 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
     Points x{}, y{};
     if (problem == DrawingProblem::None) {
         // Made once before the question, so that a drawing that cannot become a picture
-        // is named at once rather than after the margin was chosen.
+        // is named at once rather than after the margin was chosen; the margin cannot
+        // make a picture of a drawing that gave none.
         problem = drawingToPicture(drawing, kDefaultMargin, x, y);
     }
     if (problem != DrawingProblem::None) {
@@ -28,9 +29,11 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
     const std::optional<int> margin = ui.askSvgMargin(drawing);
     if (!margin)
         return DrawingResult::Cancelled;
-    if (*margin != kDefaultMargin)
-        drawingToPicture(drawing, *margin, x, y);
+    IldaImportReport report;
+    drawingToPicture(drawing, *margin, x, y, nullptr, &report);
     ImportIldaPicture(ed, x, y);
+    if (const std::string text = drawingReportTextRu(report); !text.empty())
+        ui.showInformation("Импорт SVG", text);
     return DrawingResult::Imported;
 }
 

@@ -34,11 +34,14 @@ public:
     virtual std::optional<TextChoice> askText() = 0;
     // Error box with OK.
     virtual void showError(const std::string& text) = 0;
+    // Information box with OK.
+    virtual void showInformation(const std::string& title, const std::string& text) = 0;
 };
 
 enum class DrawingResult { Cancelled, Failed, Imported };
 
-// Click of the SVG import button: the file, its margin, the picture.
+// Click of the SVG import button: the file, its margin, the picture, and what making it
+// changed in the drawing, as the ILDA import tells it.
 DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui);
 
 // Click of the text button: the text dialog, the picture.

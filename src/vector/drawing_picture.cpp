@@ -146,14 +146,15 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
     return DrawingProblem::None;
 }
 
-DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin, Points& x, Points& y, StrokeFit* fit)
+DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin, Points& x, Points& y, StrokeFit* fit,
+                                IldaImportReport* report)
 {
     Strokes strokes;
     if (const DrawingProblem p = outlinesToStrokes(outlines, strokes); p != DrawingProblem::None)
         return p;
     const StrokeFit placed = FitStrokes(strokes, margin);
     Points px{}, py{};
-    if (!StrokesToPicture(strokes, px, py))
+    if (!StrokesToPicture(strokes, px, py, report))
         return DrawingProblem::NoVisibleShape;
     x = px;
     y = py;
@@ -171,12 +172,13 @@ std::vector<Outline> textOutlines(const QString& text, const QFont& font)
     return {{path, true}};
 }
 
-DrawingProblem textToPicture(const QString& text, const QFont& font, int margin, Points& x, Points& y, StrokeFit* fit)
+DrawingProblem textToPicture(const QString& text, const QFont& font, int margin, Points& x, Points& y, StrokeFit* fit,
+                             IldaImportReport* report)
 {
     const std::vector<Outline> outlines = textOutlines(text, font);
     if (outlines.empty())
         return DrawingProblem::NoText;
-    return drawingToPicture(outlines, margin, x, y, fit);
+    return drawingToPicture(outlines, margin, x, y, fit, report);
 }
 
 }  // namespace orved

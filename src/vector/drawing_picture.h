@@ -26,15 +26,15 @@ inline constexpr int kTextPointSize = 48;
 DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& strokes);
 
 // The whole way from outlines to the picture, with margin free picture units on every
-// side. fit, when given, tells how the drawing was placed.
+// side. fit, when given, tells how the drawing was placed; report, what that changed.
 DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin, Points& x, Points& y,
-                                StrokeFit* fit = nullptr);
+                                StrokeFit* fit = nullptr, IldaImportReport* report = nullptr);
 
 // The outline of a line of text in that font, as Qt lays the glyphs out.
 std::vector<Outline> textOutlines(const QString& text, const QFont& font);
 
 // A line of text made into the picture; NoText when it has nothing to draw.
 DrawingProblem textToPicture(const QString& text, const QFont& font, int margin, Points& x, Points& y,
-                             StrokeFit* fit = nullptr);
+                             StrokeFit* fit = nullptr, IldaImportReport* report = nullptr);
 
 }  // namespace orved

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ilda/ilda_import_report.h"
+
 namespace orved {
 
 enum class DrawingProblem {
@@ -34,5 +36,10 @@ inline constexpr size_t kMaxStrokeVertices = 2000000;
 // detail: the system's error number for ReadFailed; the line for Damaged (0: unknown).
 std::string drawingProblemTextRu(DrawingProblem problem, int64_t detail = 0);
 std::string drawingProblemTextEn(DrawingProblem problem, int64_t detail = 0);
+
+// What making the picture changed in the drawing (the joins between its lines now drawn,
+// corners that did not fit); empty when nothing worth saying.
+std::string drawingReportTextRu(const IldaImportReport& report);
+std::string drawingReportTextEn(const IldaImportReport& report);
 
 }  // namespace orved

@@ -19,8 +19,9 @@ public:
     std::deque<bool> yesNoAnswers;
 
     // What was shown.
-    QStringList questions;  // texts of the Yes/No boxes
-    QStringList errors;     // texts of the error boxes
+    QStringList questions;     // texts of the Yes/No boxes
+    QStringList errors;        // texts of the error boxes
+    QStringList informations;  // titles and texts of the information boxes, "title: text"
     QStringList saveInitialNames;
     int openPicShown = 0;
     int savePicShown = 0;
@@ -52,6 +53,10 @@ public:
         return a;
     }
     void showError(QWidget*, const QString& text) override { errors << text; }
+    void showInformation(QWidget*, const QString& title, const QString& text) override
+    {
+        informations << title + QStringLiteral(": ") + text;
+    }
 
 private:
     static std::optional<QString> take(std::deque<std::optional<QString>>& q)

@@ -69,11 +69,12 @@ e2e_wait() {
 }
 
 # Starts Xvfb on a display number that the server itself chooses (no race between
-# parallel tests), and openbox on it; exports DISPLAY.
+# parallel tests), and openbox on it; exports DISPLAY. The screen is E2E_SCREEN, by
+# default 1280x1024x24.
 e2e_start_x() {
   local fifo="$E2E_TMP/displayfd" n=""
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   # The server writes its display number once it accepts connections.
   read -r -t "$E2E_WAIT" n <"$fifo" || true
@@ -90,6 +91,26 @@ e2e_has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | gr
 
 # Prints the first visible window of process $1 whose name matches $2; fails quietly.
 e2e_find_window() { xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1; }
+
+# Prints the visible window of process $1 whose title is exactly $2, or nothing.
+# (xdotool's --name is a regular expression, which does not anchor reliably on Cyrillic
+# titles: '^Проектор$' also matched the main window.)
+e2e_find_window_titled() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" --name '.' 2>/dev/null || true); do
+    if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$2" ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits for the window of process $1 titled exactly $2 and prints its id.
+e2e_window_titled() {
+  e2e_wait "a window titled '$2'" e2e_find_window_titled "$1" "$2" >/dev/null
+  e2e_find_window_titled "$1" "$2"
+}
 
 # Starts orved (in directory $1, default the temp dir; further arguments are passed on) and
 # waits for its main window; sets ORVED_PID and ORVED_WIN.

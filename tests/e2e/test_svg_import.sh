@@ -52,8 +52,8 @@ answer() {
   fail "window '$2' did not close"
 }
 
-# «Импорт SVG»: the toolbar button at client (832, 0), 23 x 22.
-e2e_click_client "$ORVED_WIN" 843 11
+# «Импорт SVG»: the toolbar button at client (856, 0), 23 x 22.
+e2e_click_client "$ORVED_WIN" 867 11
 answer "$(wait_window "Импорт SVG")" "Импорт SVG" "$work/logo.svg"
 answer "$(wait_window "Рисунок SVG")" "Рисунок SVG"
 

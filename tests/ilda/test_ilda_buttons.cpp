@@ -1,12 +1,19 @@
 // The interchange buttons on the real window: their places, ILDA import as an ordinary
 // undoable edit (frame choice, cancel, error boxes), and the export in every format with
 // the overwrite question and write errors.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "common/scripted_dialogs.h"
 #include "display/full_return.h"
+#include "export/picture_png.h"
 #include "files/undo.h"
 #include "ilda/ilda_writer.h"
 #include "ilda/picture_svg.h"
@@ -29,6 +36,10 @@ private slots:
     void importIsAnUndoableEdit();
     void importChoosesTheFrame();
     void importCancelled();
+    void importProposesFirstLitFrame();
+    void importReportedOnce_data();
+    void importReportedOnce();
+    void frameQuestionDialog();
     void importErrors_data();
     void importErrors();
     void exportFormats_data();
@@ -52,7 +63,10 @@ private:
     QString m_exportName;
     QString m_exportFilter;
     std::optional<int> m_frameAnswer;
+    bool m_keepOrderAnswer = false;
     QList<int> m_frameCountsAsked;
+    QList<int> m_proposedFrames;
+    QList<QImage> m_previews;  // of every frame, as the question showed them
 };
 
 namespace {
@@ -90,9 +104,17 @@ void TestIldaButtons::init()
     };
     m_frameCountsAsked.clear();
     m_frameAnswer = 1;
-    m_form->askIldaFrame = [this](QWidget*, int count) {
-        m_frameCountsAsked << count;
-        return m_frameAnswer;
+    m_keepOrderAnswer = false;
+    m_proposedFrames.clear();
+    m_previews.clear();
+    m_form->askIldaFrame = [this](QWidget*, const IldaFrameQuestion& q) -> std::optional<IldaFrameAnswer> {
+        m_frameCountsAsked << q.frameCount;
+        m_proposedFrames << q.proposed;
+        for (int frame = 1; frame <= q.frameCount; ++frame)
+            m_previews << q.preview(frame, m_keepOrderAnswer);
+        if (!m_frameAnswer)
+            return std::nullopt;
+        return IldaFrameAnswer{*m_frameAnswer, m_keepOrderAnswer};
     };
 }
 
@@ -150,7 +172,8 @@ void TestIldaButtons::importIsAnUndoableEdit()
     IldaBuilder b;
     importFile(writeFile("one.ild", b.frame(5, frame).end().toByteArray()));
     QVERIFY(dialogs().errors.isEmpty());
-    QVERIFY(m_frameCountsAsked.isEmpty());  // one frame: nothing to choose
+    QVERIFY(dialogs().informations.isEmpty());  // the picture is the frame: nothing to say
+    QVERIFY(m_frameCountsAsked.isEmpty());      // one frame of one stroke: nothing to choose
     expectPicture(ed, frame);
     QCOMPARE(ed.UndoX, beforeX);
     QCOMPARE(ed.UndoY, beforeY);
@@ -202,6 +225,111 @@ void TestIldaButtons::importCancelled()
     QCOMPARE(ed.UndoX, before.UndoX);
     QVERIFY(!m_form->SpeedButtonUndo->isEnabled());
     QVERIFY(dialogs().errors.isEmpty());
+}
+
+// A dark first frame is not offered; the question shows what each frame would give.
+void TestIldaButtons::importProposesFirstLitFrame()
+{
+    std::vector<TestPoint> dark = gridFrame(1);
+    for (TestPoint& p : dark)
+        p.blanked = true;
+    IldaBuilder b;
+    b.frame(5, dark).frame(5, dark, 1).frame(5, gridFrame(3), 2).frame(5, gridFrame(4), 3).end();
+    m_frameAnswer = 3;
+    importFile(writeFile("late.ild", b.toByteArray()));
+    QCOMPARE(m_frameCountsAsked, QList<int>{4});
+    QCOMPARE(m_proposedFrames, QList<int>{3});
+    QCOMPARE(m_previews.size(), 4);
+    QVERIFY(m_previews[0].isNull());
+    QVERIFY(m_previews[1].isNull());
+    expectPicture(m_form->editor(), gridFrame(3));
+    const Editor& ed = m_form->editor();
+    for (int i : {0, 7, 200})
+        QCOMPARE(m_previews[2].pixel(ed.PointX[i], ed.PointY[i]) & 0xFFFFFF, 0x00FF00u);
+    QVERIFY(m_previews[3] != m_previews[2]);
+    QVERIFY(dialogs().errors.isEmpty());
+}
+
+void TestIldaButtons::importReportedOnce_data()
+{
+    QTest::addColumn<bool>("keepOrder");
+    QTest::addColumn<int>("nextX");  // where the picture goes after the end of the first dash
+    QTest::addColumn<int>("nextY");
+    QTest::addColumn<QString>("share");
+    QTest::newRow("short joins") << false << 100 << 50 << "30,8";
+    QTest::newRow("the file's order") << true << 10 << 50 << "52,3";
+}
+
+// Two dashes drawn the same way round, with dark moves: the question comes up for the order
+// of the strokes, and the import says once what it changed.
+void TestIldaButtons::importReportedOnce()
+{
+    QFETCH(bool, keepOrder);
+    QFETCH(int, nextX);
+    QFETCH(int, nextY);
+    QFETCH(QString, share);
+    std::vector<TestPoint> dashes;
+    for (int y : {10, 50}) {
+        dashes.push_back({gridX(10), gridY(y), 0, true});
+        for (int x = 10; x <= 100; x += 2)
+            dashes.push_back({gridX(x), gridY(y)});
+    }
+    IldaBuilder b;
+    m_keepOrderAnswer = keepOrder;
+    importFile(writeFile("dashes.ild", b.frame(5, dashes).end().toByteArray()));
+    QCOMPARE(m_frameCountsAsked, QList<int>{1});
+    QCOMPARE(dialogs().informations,
+             QStringList{"Импорт ILDA: Картинка отличается от кадра ILDA:\n— 2 погашенных перехода луча стали "
+                         "светящимися линиями (" +
+                         share + " % длины пути)."});
+    const Editor& ed = m_form->editor();
+    int end = -1;
+    for (int i = 0; i < 256; ++i)
+        if (ed.PointX[i] == 100 && ed.PointY[i] == 10)
+            end = i;
+    QVERIFY(end >= 0);
+    QCOMPARE(int(ed.PointX[(end + 1) % 256]), nextX);
+    QCOMPARE(int(ed.PointY[(end + 1) % 256]), nextY);
+    QVERIFY(dialogs().errors.isEmpty());
+}
+
+// The real question: the proposed frame, a preview that follows the number and the order
+// box, and the answer as set.
+void TestIldaButtons::frameQuestionDialog()
+{
+    IldaFrameQuestion q;
+    q.frameCount = 3;
+    q.proposed = 2;
+    QList<QPair<int, bool>> drawn;
+    q.preview = [&](int frame, bool keepOrder) {
+        drawn << qMakePair(frame, keepOrder);
+        QImage image(256, 256, QImage::Format_RGB32);
+        image.fill(frame == 1 ? Qt::black : Qt::green);
+        return frame == 1 ? QImage() : image;
+    };
+    QString emptyText;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* number = dialog->findChild<QSpinBox*>("ildaFrameNumber");
+        auto* order = dialog->findChild<QCheckBox*>("ildaKeepOrder");
+        auto* preview = dialog->findChild<QLabel*>("ildaFramePreview");
+        QCOMPARE(number->value(), 2);
+        QCOMPARE(number->maximum(), 3);
+        QVERIFY(!preview->pixmap().isNull());
+        number->setValue(1);
+        emptyText = preview->text();
+        number->setValue(3);
+        order->setChecked(true);
+        dialog->accept();
+    });
+    const std::optional<IldaFrameAnswer> a = askIldaFrameDialog(m_form.get(), q);
+    QVERIFY(a);
+    QCOMPARE(a->frame, 3);
+    QVERIFY(a->keepOrder);
+    QCOMPARE(emptyText, QString("нет видимых\nточек"));
+    const QList<QPair<int, bool>> expected{{2, false}, {1, false}, {3, false}, {3, true}};
+    QCOMPARE(drawn, expected);
 }
 
 void TestIldaButtons::importErrors_data()
@@ -306,6 +434,7 @@ void TestIldaButtons::exportFormats()
         const int s = scale > 1 ? scale / 2 : 0;  // the centre of the point's square
         QCOMPARE(image.pixel(ed.PointX[0] * scale + s, ed.PointY[0] * scale + s) & 0xFFFFFF, 0x00FF00u);
         QCOMPARE(image.pixel(2, 2) & 0xFFFFFF, 0u);
+        QCOMPARE(image.dotsPerMeterX(), kPngDotsPerMeter);  // as ovptool writes it
     }
     QCOMPARE(ed.PointX, before.PointX);
     QCOMPARE(ed.SpeedButtonUndoEnabled, before.SpeedButtonUndoEnabled);

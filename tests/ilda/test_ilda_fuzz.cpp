@@ -4,7 +4,7 @@
 #include <random>
 
 #include "ilda/byte_source.h"
-#include "ilda/ilda_resample.h"
+#include "ilda/ilda_frame_picture.h"
 #include "ilda_builder.h"
 
 using namespace orved;

@@ -7,8 +7,8 @@
 
 #include "files/atomic_file.h"
 #include "ilda/byte_source.h"
+#include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_mapping.h"
-#include "ilda/ilda_resample.h"
 #include "ilda/ilda_writer.h"
 #include "ilda_builder.h"
 
@@ -21,6 +21,8 @@ private slots:
     void exportLayout_data();
     void exportLayout();
     void mirrorIsNegation();
+    void frameNames_data();
+    void frameNames();
     void roundTrip_data();
     void roundTrip();
     void roundTripThroughFile();
@@ -198,6 +200,34 @@ void TestIldaPicture::mirrorIsNegation()
     }
     QCOMPARE(IldaXFromPicture(0), int16_t(-32640));
     QCOMPARE(IldaYFromPicture(0), int16_t(32640));
+}
+
+void TestIldaPicture::frameNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ASCII") << "pic"
+                           << "pic";
+    QTest::newRow("Russian") << "Круг 1"
+                             << "Krug 1";
+    QTest::newRow("letters of two and four") << "ЩиЁж"
+                                             << "ShchiYoz";
+    QTest::newRow("cut at 8, spaces trimmed") << "  Большой круг"
+                                              << "Bolshoy";
+    QTest::newRow("soft and hard signs") << "ъьЪЬя"
+                                         << "ya";
+    QTest::newRow("other scripts dropped") << "日本 pic"
+                                           << "pic";
+    QTest::newRow("control characters dropped") << "a\tb\x7f"
+                                                << "ab";
+}
+
+// Frame names are 8 bytes of ASCII: a Russian file name gives a readable one.
+void TestIldaPicture::frameNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromStdString(IldaName(text.toStdString())), name);
 }
 
 void TestIldaPicture::roundTrip_data()

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "export/picture_png.h"
 #include "ilda/ilda_builder.h"
 #include "ilda/ilda_writer.h"
 #include "ilda/picture_svg.h"
@@ -21,6 +23,10 @@ private slots:
     void commandLine_data();
     void commandLine();
     void info();
+    void infoListsEveryFrame();
+    void importReport_data();
+    void importReport();
+    void strayBytesAfterFrames();
     void ildaRoundTrip_data();
     void ildaRoundTrip();
     void ildaFrameChosen();
@@ -181,14 +187,94 @@ void TestOvptool::info()
                             "points: 256 (128 distinct positions)\n"
                             "path length: 254.0 steps, closed from point 256 back to point 1\n"
                             "longest jump: 127.0 steps, from point 256 to point 1\n"
-                            "frame rate: 46.9 frames/s at 12k points/s, 117.2 frames/s at 30k points/s\n"));
+                            "frame rate: 46.9 frames/s at 12k points/s, 117.2 frames/s at 30k points/s\n"
+                            "projector: 30000 points/s on scanners rated 30000 points/s at 8 degrees\n"
+                            "  frame rate: 117.2 frames/s (256 points)\n"
+                            "  path length: 254.0 steps\n"
+                            "  longest jump: 127.0 steps, from point 256 to point 1\n"
+                            "  lagging points: none\n"));
     const ToolRun ild = run({"info", "two.ild", "--frame", "2"});
     QCOMPARE(ild.exitCode, 0);
-    QVERIFY(
-        ild.out.contains("frames: 2\n"
-                         "  frame 1: format 5, 256 points, name \"frame\", company \"tests\"\n"
-                         "  frame 2: format 1, 256 points, name \"frame\", company \"tests\"\n"
-                         "frame 2 as a picture:\npoints: 256"));
+    QVERIFY2(ild.out.contains(QRegularExpression("frames: 2\n"
+                                                 "  frame 1: name \"frame\", format 5, 256 points, 256 lit, "
+                                                 "0 dark moves, \\d+ corners, company \"tests\"\n"
+                                                 "  frame 2: name \"frame\", format 1, 256 points, 256 lit, "
+                                                 "0 dark moves, \\d+ corners, company \"tests\"\n"
+                                                 "frame 2 as a picture:\npoints: 256")),
+             qPrintable(ild.out));
+}
+
+// A dark first frame hides nothing: every frame is listed, the first one with lit points
+// is described, and a dark frame asked for is named as such; all with success.
+void TestOvptool::infoListsEveryFrame()
+{
+    const std::vector<TestPoint> dark{{gridX(10), gridY(10), 0, true}, {gridX(90), gridY(90), 0, true}};
+    std::vector<TestPoint> square{{gridX(20), gridY(20), 0, true}};
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{20, 20}, {100, 20}, {100, 100}, {20, 100}, {20, 20}})
+        square.push_back({gridX(x), gridY(y)});
+    IldaBuilder b;
+    write("dark.ild", b.frame(5, dark).frame(5, square, 1).frame(5, dark, 2).end().toByteArray());
+    const QString frames =
+        "file: dark.ild\n"
+        "frames: 3\n"
+        "  frame 1: name \"frame\", format 5, 2 points, 0 lit, 0 dark moves, 0 corners, company \"tests\"\n"
+        "  frame 2: name \"frame\", format 5, 6 points, 5 lit, 1 dark move, 4 corners, company \"tests\"\n"
+        "  frame 3: name \"frame\", format 5, 2 points, 0 lit, 0 dark moves, 0 corners, company \"tests\"\n";
+    const ToolRun r = run({"info", "dark.ild"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY2(r.out.startsWith(frames + "frame 2 as a picture:\npoints: 256 ("), qPrintable(r.out));
+    const ToolRun asked = run({"info", "dark.ild", "--frame", "3"});
+    QCOMPARE(asked.exitCode, 0);
+    QCOMPARE(asked.out, frames + "frame 3 as a picture: none, every point of the frame is blanked\n");
+    QCOMPARE(run({"convert", "dark.ild", "sq.ovp"}).exitCode, 0);  // the first frame that shows
+    QCOMPARE(uint8_t(read("sq.ovp")[0]), uint8_t{20});
+}
+
+// What the import changed is said on stderr, and the file is written all the same; with
+// --keep-order the strokes keep the file's order and its longer joins.
+void TestOvptool::importReport_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("short joins") << QStringList{}
+                                 << "ovptool: 'dashes.ild', frame 1: 2 dark moves are drawn as lit lines "
+                                    "(30.8 % of the path)\n";
+    QTest::newRow("order kept") << QStringList{"--keep-order"}
+                                << "ovptool: 'dashes.ild', frame 1: 2 dark moves are drawn as lit lines "
+                                   "(52.3 % of the path)\n";
+}
+
+void TestOvptool::importReport()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, err);
+    // Two dashes 90 long, both drawn left to right, 40 apart.
+    std::vector<TestPoint> dashes;
+    for (int y : {10, 50}) {
+        dashes.push_back({gridX(10), gridY(y), 0, true});
+        for (int x = 10; x <= 100; x += 2)
+            dashes.push_back({gridX(x), gridY(y)});
+    }
+    IldaBuilder b;
+    write("dashes.ild", b.frame(5, dashes).end().toByteArray());
+    const ToolRun r = run(QStringList{"convert", "dashes.ild", "d.ovp"} + options);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, err);
+    QCOMPARE(read("d.ovp").size(), 2048);
+    QCOMPARE(run({"convert", "pic.ovp", "x.ovp", "--keep-order"}).exitCode, 2);
+}
+
+// Bytes after the frames that are not ILDA leave the frames usable: a warning, but not one
+// that calls the file "not an ILDA file".
+void TestOvptool::strayBytesAfterFrames()
+{
+    IldaBuilder b;
+    write("stray.ild", b.frame(5, gridFrame(3)).raw({'J', 'U', 'N', 'K', 0, 1}).toByteArray());
+    const ToolRun r = run({"convert", "stray.ild", "s.ovp"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString("ovptool: warning: 'stray.ild': bytes that are not an ILDA section follow the frames "
+                            "and are ignored (offset 2080)\n"));
 }
 
 void TestOvptool::ildaRoundTrip_data()
@@ -256,6 +342,8 @@ void TestOvptool::pictureOutputs()
     const QImage big = QImage::fromData(read("big.png"), "PNG");
     QCOMPARE(big.size(), QSize(1024, 1024));
     QCOMPARE(big.pixel(m_x[9] * 4 + 2, m_y[9] * 4 + 2) & 0xFFFFFF, 0x00FF00u);
+    QCOMPARE(big.dotsPerMeterX(), kPngDotsPerMeter);  // as the editor writes it
+    QCOMPARE(big.dotsPerMeterY(), kPngDotsPerMeter);
     QCOMPARE(run({"convert", "pic.ovp", "small.png"}).exitCode, 0);
     const QImage small = QImage::fromData(read("small.png"), "PNG");
     QCOMPARE(small.size(), QSize(256, 256));

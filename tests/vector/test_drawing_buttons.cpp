@@ -31,6 +31,7 @@ struct ScriptedDrawingUi : DrawingUi {
     std::deque<std::optional<int>> margins;
     std::deque<std::optional<TextChoice>> texts;
     QStringList errors;
+    QStringList information;  // "title: text"
     int marginAsked = 0;
 
     std::optional<std::string> askSvgFile() override { return take(files); }
@@ -41,6 +42,10 @@ struct ScriptedDrawingUi : DrawingUi {
     }
     std::optional<TextChoice> askText() override { return take(texts); }
     void showError(const std::string& text) override { errors << QString::fromStdString(text); }
+    void showInformation(const std::string& title, const std::string& text) override
+    {
+        information << QString::fromStdString(title + ": " + text);
+    }
 
     template <class T>
     static std::optional<T> take(std::deque<std::optional<T>>& q)
@@ -83,6 +88,7 @@ private slots:
     void buttonPlaces();
     void svgImportIsAnUndoableEdit();
     void svgMarginChosen();
+    void svgChangesReported();
     void svgCancelled();
     void svgErrors_data();
     void svgErrors();
@@ -200,6 +206,25 @@ void TestDrawingButtons::svgMarginChosen()
     QCOMPARE(int(*std::min_element(ed.PointX.begin(), ed.PointX.end())), 40);
     QCOMPARE(int(*std::max_element(ed.PointX.begin(), ed.PointX.end())), 215);
     QCOMPARE(m_ui->marginAsked, 1);
+}
+
+// Two shapes apart: the join between them is now drawn, and the import says so after the
+// picture is in place, as the ILDA import does.
+void TestDrawingButtons::svgChangesReported()
+{
+    clickSvg(writeFile("two.svg",
+                       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 10'>"
+                       "<rect width='10' height='10'/><rect x='20' width='10' height='10'/></svg>"));
+    QCOMPARE(m_ui->information.size(), 1);
+    QVERIFY2(
+        m_ui->information[0].startsWith(
+            "Импорт SVG: Картинка отличается от рисунка:\n— 1 переход между линиями рисунка стал светящейся линией ("),
+        qPrintable(m_ui->information[0]));
+    QVERIFY(m_ui->information[0].endsWith(" длины пути)."));
+    QVERIFY(m_ui->errors.isEmpty());
+    m_ui->information.clear();
+    clickSvg(writeFile("square.svg", kSquare));
+    QVERIFY(m_ui->information.isEmpty());  // one closed line: nothing changed
 }
 
 // No file, or no margin chosen: nothing changes, not even the undo snapshot.
@@ -328,7 +353,9 @@ void TestDrawingButtons::textDialogPreview()
     QCOMPARE(dialog.status->text(), QStringLiteral("Введите текст."));
     dialog.textEdit->insert(QStringLiteral("Ура"));  // typed: key clicks know no Cyrillic
     QVERIFY(ok());
-    QVERIFY(dialog.status->text().isEmpty());
+    // The letters are lines apart: the joins between them are what the picture adds.
+    QVERIFY2(dialog.status->text().startsWith("Картинка отличается от рисунка:\n— 2 перехода между линиями"),
+             qPrintable(dialog.status->text()));
     Points x{}, y{};
     QCOMPARE(textToPicture(QStringLiteral("Ура"), dialog.textFont(), kDefaultMargin, x, y), DrawingProblem::None);
     QCOMPARE(dialog.pictureX(), x);

@@ -8,7 +8,7 @@ int commandConvert(const std::vector<std::string>& argv)
 {
     std::set<std::string> options = kInputOptions;
     options.insert(kOutputOptions.begin(), kOutputOptions.end());
-    const Args args(argv, options, {});
+    const Args args(argv, options, kInputFlags);
     if (args.positional().size() != 2)
         throw UsageError("convert takes an input and an output file");
     const std::string& in = args.positional()[0];

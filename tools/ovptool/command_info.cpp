@@ -3,9 +3,11 @@
 #include <iostream>
 
 #include "commands.h"
-#include "ilda/byte_source.h"
+#include "ilda/ilda_frame_summary.h"
+#include "ilda/ilda_messages.h"
 #include "ilda/picture_stats.h"
 #include "picture_io.h"
+#include "scan_report.h"
 
 namespace ovptool {
 
@@ -30,37 +32,73 @@ void printStats(const Picture& p)
               << fixed1(orved::FrameRate(30000)) << " frames/s at 30k points/s\n";
 }
 
-void printFrames(const std::string& path)
+// "1 corner", "3 corners".
+std::string counted(int n, const std::string& thing)
 {
-    int err = 0;
-    const auto src = orved::FileSource::open(path, &err);
-    if (!src)
-        return;  // readPicture has already said why
-    const orved::IldaScan scan = ScanIlda(*src);
-    std::cout << "frames: " << scan.frames.size() << '\n';
-    for (size_t i = 0; i < scan.frames.size(); ++i) {
-        const orved::IldaFrameInfo& f = scan.frames[i];
-        std::cout << "  frame " << i + 1 << ": format " << int(f.format) << ", " << f.count << " points, name \""
-                  << f.name << "\", company \"" << f.company << "\"\n";
+    return std::to_string(n) + ' ' + thing + (n == 1 ? "" : "s");
+}
+
+void printFrames(const IldaInput& in)
+{
+    std::cout << "frames: " << in.scan.frames.size() << '\n';
+    for (size_t i = 0; i < in.scan.frames.size(); ++i) {
+        const orved::IldaFrameInfo& f = in.scan.frames[i];
+        const orved::IldaFrameSummary sum = orved::SummarizeIldaFrame(*in.src, f);
+        std::cout << "  frame " << i + 1 << ": name \"" << f.name << "\", format " << int(f.format) << ", " << f.count
+                  << " points, ";
+        if (sum.readable)
+            std::cout << sum.litPoints << " lit, " << counted(sum.darkMoves, "dark move") << ", "
+                      << counted(sum.corners, "corner");
+        else
+            std::cout << "unreadable";
+        std::cout << ", company \"" << f.company << "\"\n";
     }
+}
+
+// The figures of a picture and what a projector makes of it.
+void printPicture(const Picture& p, const Args& args)
+{
+    printStats(p);
+    const ScanSettings settings = scanSettings(args);
+    const orved::ScanFrame scanFrame = orved::FrameFromPicture(p.x, p.y);
+    const orved::ScannerModel scanner = orved::ScannerFromRating(settings.rating);
+    printScanReport(
+        std::cout, settings,
+        orved::ReadScan(scanFrame, orved::SimulateScan(scanFrame, settings.pointsPerSecond, scanner), scanner));
 }
 
 }  // namespace
 
 int commandInfo(const std::vector<std::string>& argv)
 {
-    const Args args(argv, kInputOptions, {});
+    std::set<std::string> options = kInputOptions;
+    options.insert(kScanOptions.begin(), kScanOptions.end());
+    const Args args(argv, options, kInputFlags);
     if (args.positional().size() != 1)
         throw UsageError("info takes one file");
     const std::string& path = args.positional()[0];
     checkInputOptions(path, args);
-    const Picture p = readPicture(path, args);
-    std::cout << "file: " << path << '\n';
-    if (extensionOf(path) == "ild") {
-        printFrames(path);
-        std::cout << "frame " << args.number("--frame", 1, 65536, 1) << " as a picture:\n";
+    if (extensionOf(path) != "ild") {
+        const Picture p = readPicture(path, args);
+        std::cout << "file: " << path << '\n';
+        printPicture(p, args);
+        return kExitOk;
     }
-    printStats(p);
+    // Every frame is listed; only a file without any is a failure.
+    const IldaInput in = openIldaInput(path);
+    std::cout << "file: " << path << '\n';
+    printFrames(in);
+    const int frame = chosenFrame(path, in, args);
+    Picture p;
+    const orved::IldaProblem problem = loadFrame(path, in, frame, args, p);
+    if (problem == orved::IldaProblem::NoVisiblePoints) {
+        std::cout << "frame " << frame << " as a picture: none, " << orved::IldaProblemTextEn(problem, 0) << '\n';
+        return kExitOk;
+    }
+    if (problem != orved::IldaProblem::None)
+        throw Failure("'" + path + "', frame " + std::to_string(frame) + ": " + orved::IldaProblemTextEn(problem, 0));
+    std::cout << "frame " << frame << " as a picture:\n";
+    printPicture(p, args);
     return kExitOk;
 }
 

@@ -10,6 +10,7 @@ namespace ovptool {
 int commandInfo(const std::vector<std::string>& argv);
 int commandConvert(const std::vector<std::string>& argv);
 int commandFigure(const std::vector<std::string>& argv);
+int commandSimulate(const std::vector<std::string>& argv);
 int commandText(const std::vector<std::string>& argv);
 int commandEqualize(const std::vector<std::string>& argv);
 

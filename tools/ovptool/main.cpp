@@ -16,7 +16,9 @@ Batch work on laser pictures of 256 points (.ovp), on the core of the orved edit
 Commands:
   info FILE             describe a picture: point count, path length, longest jump
                         (point 256 back to point 1 included), frame rate at 12k and
-                        30k points per second; for an ILDA file also its frames
+                        30k points per second, and the projector's figures (see
+                        simulate); for an ILDA file also its frames (name, format,
+                        points, lit points, dark moves, corners)
   convert IN OUT        convert a picture; the kinds follow the extensions:
                         IN is .ovp, .ild or .svg (a drawing: its visible shapes
                         made into 256 points, corners kept), OUT is .ovp, .ild,
@@ -27,12 +29,22 @@ Commands:
                         button does
   equalize IN OUT       spread the points evenly along the picture's path, its
                         corners kept, as the editor's even-spacing button does
+  simulate IN -o OUT.png
+                        draw the picture as a laser projector will (scanners
+                        that lag, round corners and overshoot; the beam brighter
+                        where it is slow) and print the frame rate, path length,
+                        longest jump, the points the mirrors miss and a flicker
+                        warning; an ILDA frame is taken as it is, blanking and all
 
 ILDA input (info, convert):
-  --frame N             the frame to take, counted from 1 (default 1); it is made
-                        into 256 points, corners kept
+  --frame N             the frame to take, counted from 1 (default: the first
+                        frame with lit points); it is made into 256 points,
+                        corners kept; what that changes is said on stderr
+  --keep-order          visit the frame's strokes in the file's order instead of
+                        the order with the shortest lit joins between them
 SVG input (convert), text (text):
-  --margin N            free units left around the drawing, 0..100 (default 8)
+  --margin N            free units left around the drawing, 0..100 (default 8);
+                        what the picture changed is said on stderr
 Text (text):
   --font FAMILY         an installed font family (default "DejaVu Sans")
   --bold, --italic      the bold or italic face
@@ -42,6 +54,13 @@ Output (convert, figure, text, equalize):
   --color RRGGBB        ILDA format 5: colour of the points (default 00FF00)
   --scale N             SVG and PNG: pixels per coordinate step, 1..16 (default 1,
                         a 256 x 256 picture)
+Projector (info, simulate):
+  --pps N               scan rate, 1000..100000 points per second (default 30000)
+  --rating N            the scanners' rating: points per second at which they draw
+                        the ILDA test frame at 8 degrees, 1000..100000 (default 30000)
+  --zoom N              simulate: pixels per coordinate step, 1..4 (default 2)
+  --picture             simulate an ILDA frame as the 256-point picture the editor
+                        makes of it, instead of as it is
 Figure (figure), text (text):
   -o, --output FILE     the file to write (.ovp, .ild, .svg or .png)
   --size-x N            size X, 20..250 (default 200)
@@ -99,6 +118,8 @@ int main(int argc, char** argv)
             return commandText(args);
         if (command == "equalize")
             return commandEqualize(args);
+        if (command == "simulate")
+            return commandSimulate(args);
         return usageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         return usageError(e.what());

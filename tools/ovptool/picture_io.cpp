@@ -8,7 +8,7 @@
 #include "files/atomic_file.h"
 #include "files/picture_file.h"
 #include "font_session.h"
-#include "ilda/byte_source.h"
+#include "ilda/ilda_frame_summary.h"
 #include "ilda/ilda_import.h"
 #include "ilda/ilda_messages.h"
 #include "ilda/ilda_writer.h"
@@ -62,6 +62,8 @@ void checkInputOptions(const std::string& path, const Args& args)
         throw UsageError("option --frame applies only to ILDA input");
     if (args.has("--margin") && ext != "svg")
         throw UsageError("option --margin applies only to SVG input");
+    if (args.has("--keep-order") && ext != "ild")
+        throw UsageError("option --keep-order applies only to ILDA input");
     args.number("--frame", 1, 65536, 1);
     args.number("--margin", 0, kMaxMargin, kDefaultMargin);
 }
@@ -86,18 +88,48 @@ void checkOutputOptions(const std::string& path, const Args& args)
     args.number("--scale", 1, kMaxScale, 1);
 }
 
-IldaScan scanIldaFile(const std::string& path, const ByteSource& src)
+IldaInput openIldaInput(const std::string& path)
 {
-    IldaScan scan = ScanIlda(src);
+    IldaInput in;
+    int err = 0;
+    in.src = FileSource::open(path, &err);
+    if (!in.src)
+        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(ioResultFromErrno(err)));
+    in.scan = ScanIlda(*in.src);
+    const IldaScan& scan = in.scan;
     if (scan.frames.empty())
         throw Failure(quoted(path) + ": " + IldaProblemTextEn(scan.problem, scan.problemOffset));
     if (scan.problem != IldaProblem::None)
-        std::cerr << "ovptool: warning: " << quoted(path) << ": " << IldaProblemTextEn(scan.problem, scan.problemOffset)
+        std::cerr << "ovptool: warning: " << quoted(path) << ": " << IldaScanWarningEn(scan.problem, scan.problemOffset)
                   << '\n';
     if (scan.skippedSections > 0)
         std::cerr << "ovptool: warning: " << quoted(path) << ": " << scan.skippedSections
                   << " section(s) of unknown format skipped\n";
-    return scan;
+    return in;
+}
+
+int chosenFrame(const std::string& path, const IldaInput& in, const Args& args)
+{
+    const int count = static_cast<int>(in.scan.frames.size());
+    if (!args.has("--frame"))
+        return static_cast<int>(FirstLitFrame(*in.src, in.scan.frames)) + 1;
+    const int frame = args.number("--frame", 1, 65536, 1);
+    if (frame > count)
+        throw Failure(quoted(path) + " has " + std::to_string(count) + " frame(s); --frame " + std::to_string(frame) +
+                      " does not exist");
+    return frame;
+}
+
+IldaProblem loadFrame(const std::string& path, const IldaInput& in, int frame, const Args& args, Picture& p)
+{
+    IldaImportOptions options;
+    options.keepOrder = args.flag("--keep-order");
+    IldaImportReport report;
+    const IldaProblem problem =
+        LoadIldaFrame(*in.src, in.scan.frames[static_cast<size_t>(frame - 1)], p.x, p.y, options, &report);
+    if (problem == IldaProblem::None && report.changed())
+        std::cerr << "ovptool: " << quoted(path) << ", frame " << frame << ": " << IldaImportReportEn(report) << '\n';
+    return problem;
 }
 
 Picture readPicture(const std::string& path, const Args& args)
@@ -120,25 +152,21 @@ Picture readPicture(const std::string& path, const Args& args)
         std::vector<Outline> drawing;
         int64_t detail = 0;
         DrawingProblem problem = readSvgDrawing(path, drawing, &detail);
+        IldaImportReport report;
         if (problem == DrawingProblem::None)
-            problem = drawingToPicture(drawing, args.number("--margin", 0, kMaxMargin, kDefaultMargin), p.x, p.y);
+            problem = drawingToPicture(drawing, args.number("--margin", 0, kMaxMargin, kDefaultMargin), p.x, p.y,
+                                       nullptr, &report);
         if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)
             throw Failure("cannot read " + quoted(path) + ": " + drawingProblemTextEn(problem, detail));
         if (problem != DrawingProblem::None)
             throw Failure(quoted(path) + ": " + drawingProblemTextEn(problem, detail));
+        if (report.changed())
+            std::cerr << "ovptool: " << quoted(path) << ": " << drawingReportTextEn(report) << '\n';
         return p;
     }
-    int err = 0;
-    const auto src = FileSource::open(path, &err);
-    if (!src)
-        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(ioResultFromErrno(err)));
-    const IldaScan scan = scanIldaFile(path, *src);
-    const int frame = args.number("--frame", 1, 65536, 1);
-    if (frame > static_cast<int>(scan.frames.size()))
-        throw Failure(quoted(path) + " has " + std::to_string(scan.frames.size()) + " frame(s); --frame " +
-                      std::to_string(frame) + " does not exist");
-    const IldaProblem problem = LoadIldaFrame(*src, scan.frames[static_cast<size_t>(frame - 1)], p.x, p.y);
-    if (problem != IldaProblem::None)
+    const IldaInput in = openIldaInput(path);
+    const int frame = chosenFrame(path, in, args);
+    if (const IldaProblem problem = loadFrame(path, in, frame, args, p); problem != IldaProblem::None)
         throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + IldaProblemTextEn(problem, 0));
     return p;
 }

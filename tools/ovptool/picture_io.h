@@ -2,9 +2,11 @@
 // .ovp, .ild and .svg (a drawing) are read; .ovp, .ild, .svg and .png are written.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "args.h"
+#include "ilda/byte_source.h"
 #include "ilda/ilda_reader.h"
 #include "model/editor_state.h"
 
@@ -15,22 +17,35 @@ struct Picture {
     orved::Points y{};
 };
 
-// The value options that readPicture and writePicture understand.
+// The options that readPicture and writePicture understand: with values, and flags.
 inline const std::set<std::string> kInputOptions = {"--frame", "--margin"};
+inline const std::set<std::string> kInputFlags = {"--keep-order"};
 inline const std::set<std::string> kOutputOptions = {"--format", "--color", "--scale"};
 
 // Refuses options that do not fit the files' kinds, before any work is done.
 void checkInputOptions(const std::string& path, const Args& args);
 void checkOutputOptions(const std::string& path, const Args& args);
 
-// An .ovp picture, the frame --frame (from 1) of an ILDA file made into 256 points, or
-// an SVG drawing's visible shapes fitted with --margin free units.
-// Damage that left usable frames is reported on stderr as a warning.
+// An ILDA file open with its frames found; damage that left usable frames is reported on
+// stderr as a warning, a file without frames is a Failure.
+struct IldaInput {
+    std::unique_ptr<orved::FileSource> src;
+    orved::IldaScan scan;
+};
+IldaInput openIldaInput(const std::string& path);
+
+// The frame --frame asks for (from 1), else the first frame with lit points.
+int chosenFrame(const std::string& path, const IldaInput& in, const Args& args);
+
+// The frame made into 256 points (--keep-order: strokes in the file's order). What that
+// changed in the drawing is said on stderr.
+orved::IldaProblem loadFrame(const std::string& path, const IldaInput& in, int frame, const Args& args, Picture& p);
+
+// An .ovp picture, the chosen frame of an ILDA file made into 256 points, or an SVG
+// drawing's visible shapes fitted with --margin free units (what that changed is said on
+// stderr).
 Picture readPicture(const std::string& path, const Args& args);
 
 void writePicture(const std::string& path, const Picture& picture, const Args& args);
-
-// The ILDA file's frames, or a Failure naming why there are none.
-orved::IldaScan scanIldaFile(const std::string& path, const orved::ByteSource& src);
 
 }  // namespace ovptool

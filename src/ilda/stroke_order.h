@@ -1,0 +1,43 @@
+// The order and direction in which a picture visits the strokes of a frame, chosen so that
+// the lit joins between them are short: nearest neighbour, then 2-opt and Or-opt moves
+// until none shortens the loop or the work budget is spent. The same strokes always give
+// the same order.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace orved {
+
+// Where the beam enters and leaves a stroke in its file direction, in picture units.
+struct StrokeEnds {
+    double inX = 0;
+    double inY = 0;
+    double outX = 0;
+    double outY = 0;
+};
+
+struct StrokeVisit {
+    uint32_t stroke = 0;
+    bool reversed = false;
+    bool operator==(const StrokeVisit&) const = default;
+};
+
+// Join lengths examined at most while improving the order: a few tenths of a second at
+// most, whatever the frame.
+inline constexpr long kStrokeOrderBudget = 20'000'000;
+
+// Every stroke once; stroke 0 first and forwards, so the picture starts where the file does.
+std::vector<StrokeVisit> OrderStrokes(std::span<const StrokeEnds> strokes, long budget = kStrokeOrderBudget);
+
+// The strokes as the file has them.
+std::vector<StrokeVisit> FileOrder(size_t strokeCount);
+
+// Length of the join from the k-th visit to the next, round the loop.
+double JoinAfter(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order, size_t k);
+
+// Total length of the joins round the loop, the one back to the first stroke included.
+double JoinLength(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order);
+
+}  // namespace orved

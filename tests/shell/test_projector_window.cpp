@@ -1,0 +1,229 @@
+// The projector window from the main window's toolbar: it opens beside the editor without
+// blocking it, shows the picture's beam (pixels), follows edits and the scan rate on its
+// own timer, warns of flicker and lag, and shows an imported ILDA frame as it was.
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/scripted_dialogs.h"
+#include "ilda/ilda_builder.h"
+#include "shell/base_form.h"
+#include "shell/projector_window.h"
+#include "shell/widgets/paint_box.h"
+#include "shell/widgets/speed_button.h"
+
+using namespace orved;
+using namespace orved::testing;
+
+class TestProjectorWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensBesideTheEditor();
+    void showsThePictureAndFollowsEdits();
+    void scanRateChangesTheImage();
+    void warnings_data();
+    void warnings();
+    void ildaFrameAsItWas();
+
+private:
+    ProjectorWindow* open();
+    std::unique_ptr<TBaseForm> m_form;
+};
+
+namespace {
+
+// Pixels where the beam shows (green brighter than red: the lag rings are red).
+int beamPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qGreen(p) > 40 && qGreen(p) > qRed(p);
+        }
+    return n;
+}
+
+}  // namespace
+
+void TestProjectorWindow::init()
+{
+    m_form = std::make_unique<TBaseForm>();
+    m_form->setDialogs(std::make_unique<ScriptedDialogs>());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestProjectorWindow::cleanup()
+{
+    m_form.reset();
+}
+
+ProjectorWindow* TestProjectorWindow::open()
+{
+    QTest::mouseClick(m_form->SpeedButtonProjector, Qt::LeftButton);
+    ProjectorWindow* w = m_form->projectorWindow();
+    // Null unless it opened and caught up with the picture.
+    if (!w || !QTest::qWaitForWindowExposed(w) || !QTest::qWaitFor([w] { return w->isSettled(); }, 10000))
+        return nullptr;
+    return w;
+}
+
+void TestProjectorWindow::opensBesideTheEditor()
+{
+    QCOMPARE(m_form->SpeedButtonProjector->geometry(), QRect(832, 0, 23, 22));
+    // No control of the toolbar lies under the new button.
+    for (QWidget* w : m_form->findChildren<QWidget*>())
+        if (w != m_form->SpeedButtonProjector && w->parentWidget() == m_form.get() && w->isVisible())
+            QVERIFY2(!w->geometry().intersects(m_form->SpeedButtonProjector->geometry()), qPrintable(w->objectName()));
+    ProjectorWindow* w = open();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isWindow());
+    QCOMPARE(w->windowModality(), Qt::NonModal);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Проектор"));
+    // A second click shows the same window again.
+    w->hide();
+    QCOMPARE(open(), w);
+    QVERIFY(w->isVisible());
+}
+
+void TestProjectorWindow::showsThePictureAndFollowsEdits()
+{
+    ProjectorWindow* w = open();
+    QVERIFY(w);
+    // At start every point is at the centre: one bright spot there and nothing else.
+    const QImage& img = w->beamImage();
+    const int centre = int(BeamImage::pixelOf(127, 2));
+    QVERIFY(qGreen(img.pixel(centre, centre)) > 200);
+    QVERIFY(beamPixels(img) < 50);
+    QVERIFY(w->view->grab().toImage().pixel(centre, centre) == img.pixel(centre, centre));
+
+    // A circle from the figure buttons: the window follows by itself.
+    m_form->SpeedButtonCucleClick();
+    QTRY_VERIFY_WITH_TIMEOUT(w->isSettled() && beamPixels(w->beamImage()) > 1000, 10000);
+    QCOMPARE(w->beamImage().pixel(centre, centre) & 0xFFFFFF, 0u);
+    QCOMPARE(w->readout().points, 256);
+
+    // A drag in the editor pulls point 1 out to the bottom right corner. For one point
+    // time the mirrors cannot get there: the window follows by itself, marks the point
+    // with a red ring and names it in the read-out.
+    const QImage circle = w->beamImage().copy();
+    const Editor& ed = m_form->editor();
+    m_form->PaintBoxDrawMouseDown(MouseButton::Left, 2 * ed.PointX[0], 2 * ed.PointY[0]);
+    m_form->PaintBoxDrawMouseMove(2 * 250, 2 * 250);
+    m_form->PaintBoxDrawMouseUp(MouseButton::Left, 2 * 250, 2 * 250);
+    QCOMPARE(int(ed.PointX[0]), 250);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isSettled() && w->beamImage() != circle, 10000);
+    QCOMPARE(w->readout().worstLagPoint, 0);
+    QVERIFY(!w->readout().lagging.empty());
+    const QRgb ring = w->beamImage().pixel(int(BeamImage::pixelOf(250 - 3, 2)), int(BeamImage::pixelOf(250, 2)));
+    QVERIFY2(qRed(ring) > 150 && qGreen(ring) < 120, qPrintable(QString::number(ring, 16)));
+    QVERIFY(w->warningLabel->text().contains(QStringLiteral("дальше всех точка 1,")));
+}
+
+void TestProjectorWindow::scanRateChangesTheImage()
+{
+    m_form->SpeedButtonCucleClick();
+    ProjectorWindow* w = open();
+    QVERIFY(w);
+    const QImage before = w->beamImage().copy();
+    QCOMPARE(qRound(w->readout().frameRate * 10), 1172);
+    w->rateBox->setValue(100000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isSettled() && w->readout().frameRate > 390, 10000);
+    const QImage after = w->beamImage().copy();
+    QVERIFY(after != before);
+    // Too fast for the scanners: the circle drawn smaller, its beam dimmer per pixel.
+    QVERIFY(beamPixels(after) != beamPixels(before));
+    QVERIFY(w->figuresLabel->text().contains(QStringLiteral("390,6")));
+}
+
+void TestProjectorWindow::warnings_data()
+{
+    QTest::addColumn<bool>("polygon");  // else a circle
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("rating");
+    QTest::addColumn<QString>("warning");  // empty: none shown
+    QTest::newRow("steady circle") << false << 30000 << 30000 << QString();
+    QTest::newRow("flicker") << false << 5000 << 30000 << QStringLiteral("мерцать");
+    QTest::newRow("polygon too fast") << true << 100000 << 12000 << QStringLiteral("Зеркала не успевают");
+}
+
+void TestProjectorWindow::warnings()
+{
+    QFETCH(bool, polygon);
+    QFETCH(int, rate);
+    QFETCH(int, rating);
+    QFETCH(QString, warning);
+    if (polygon)
+        m_form->SpeedButtonTreugClick();  // corners the mirrors may cut
+    else
+        m_form->SpeedButtonCucleClick();
+    ProjectorWindow* w = open();
+    QVERIFY(w);
+    w->rateBox->setValue(rate);
+    w->ratingBox->setValue(rating);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isSettled(), 10000);
+    if (warning.isEmpty()) {
+        QVERIFY2(w->warningLabel->isHidden(), qPrintable(w->warningLabel->text()));
+        return;
+    }
+    QVERIFY(w->warningLabel->isVisible());
+    QVERIFY2(w->warningLabel->text().contains(warning), qPrintable(w->warningLabel->text()));
+    if (warning.startsWith(QStringLiteral("Зеркала"))) {
+        // The missed points are ringed in red on the picture.
+        QVERIFY(!w->readout().lagging.empty());
+        const ScanPoint p{double(m_form->editor().PointX[size_t(w->readout().worstLagPoint)]),
+                          double(m_form->editor().PointY[size_t(w->readout().worstLagPoint)])};
+        bool red = false;
+        const int cx = int(BeamImage::pixelOf(p.x, 2)), cy = int(BeamImage::pixelOf(p.y, 2));
+        for (int dy = -8; dy <= 8; ++dy)
+            for (int dx = -8; dx <= 8; ++dx) {
+                const QRgb c = w->beamImage().pixel(std::clamp(cx + dx, 0, 511), std::clamp(cy + dy, 0, 511));
+                red = red || (qRed(c) > 150 && qGreen(c) < 120);
+            }
+        QVERIFY(red);
+    }
+}
+
+void TestProjectorWindow::ildaFrameAsItWas()
+{
+    // A lit line of 40 points, then the beam goes back dark by way of a point above it.
+    std::vector<TestPoint> points;
+    for (int i = 0; i < 40; ++i)
+        points.push_back({gridX(40 + 4 * i), gridY(128)});
+    points.push_back({gridX(118), gridY(40), 0, true});
+    points.push_back({gridX(40), gridY(128), 0, true});
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("line.ild"));
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(IldaBuilder().frame(kIlda2dTrue, points).end().toByteArray());
+    f.close();
+    ProjectorWindow* w = open();
+    QVERIFY(w);
+    QVERIFY(!w->originalBox->isEnabled());
+    m_form->askIldaImportName = [&](QWidget*) { return name; };
+    m_form->SpeedButtonIldaImportClick();
+    QTRY_VERIFY_WITH_TIMEOUT(w->isSettled(), 10000);
+    QCOMPARE(w->readout().points, 256);  // the imported picture
+    QVERIFY(w->originalBox->isEnabled());
+    w->originalBox->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isSettled() && w->readout().points == 42, 10000);
+    QCOMPARE(w->readout().frameRate, 30000.0 / 42);
+    // The line is lit; the way back over the point above it is dark.
+    auto at = [&](double x, double y) {
+        return w->beamImage().pixel(int(BeamImage::pixelOf(x, 2)), int(BeamImage::pixelOf(y, 2)));
+    };
+    QVERIFY(qGreen(at(100, 128)) > 40);
+    QCOMPARE(at(118, 40) & 0xFFFFFF, 0u);
+    QCOMPARE(at(157, 84) & 0xFFFFFF, 0u);
+}
+
+QTEST_MAIN(TestProjectorWindow)
+#include "test_projector_window.moc"
