@@ -21,33 +21,40 @@ using namespace orved::testing;
 
 namespace {
 
-// Runs answer on the next modal window of type T once it is shown; the flag tells whether
-// it was. A window still open some seconds later (an unexpected question) is closed, so
-// the test fails instead of hanging.
+// Runs answer on the next modal window of type T once it is shown; answered() tells whether
+// it was. A window still open long after (an unexpected question) is closed, so the test
+// fails instead of hanging. The watch ends with the test that made it: a watch left over
+// from an earlier test must never answer, or close, a later test's window.
 template <class T>
-std::shared_ptr<bool> whenShown(std::function<void(T*)> answer)
-{
-    auto answered = std::make_shared<bool>(false);
-    auto* poll = new QTimer;
-    QElapsedTimer started;
-    started.start();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, answered, started] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!*answered) {
-            if (T* w = qobject_cast<T*>(modal); w && w->isVisible()) {
-                *answered = true;
-                answer(w);
-                return;
+class WhenShown {
+public:
+    explicit WhenShown(std::function<void(T*)> answer)
+    {
+        QElapsedTimer started;
+        started.start();
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this, answer, started] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!m_answered) {
+                if (T* w = qobject_cast<T*>(modal); w && w->isVisible()) {
+                    m_answered = true;
+                    answer(w);
+                    return;
+                }
             }
-        }
-        if (started.elapsed() > 4000 && modal)
-            modal->close();
-        if ((*answered && !modal) || started.elapsed() > 8000)
-            poll->deleteLater();
-    });
-    poll->start(20);
-    return answered;
-}
+            // Generous: a sanitizer build on a loaded machine takes seconds to show a dialog.
+            if (started.elapsed() > 30000 && modal)
+                modal->close();
+            if (m_answered && !modal)
+                m_poll.stop();
+        });
+        m_poll.start(20);
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    QTimer m_poll;
+    bool m_answered = false;
+};
 
 QString fileNameEditText(QFileDialog* d)
 {
@@ -121,7 +128,7 @@ void TestFileDialogs::typedNames()
 
     QStringList filters;
     QString proposed;
-    const auto answered = whenShown<QFileDialog>([&](QFileDialog* d) {
+    const WhenShown<QFileDialog> watch([&](QFileDialog* d) {
         d->setDirectory(folder);  // the user goes to the folder first
         filters = d->nameFilters();
         proposed = fileNameEditText(d);
@@ -131,7 +138,7 @@ void TestFileDialogs::typedNames()
     const std::optional<QString> result = save ? dialogs.savePicFile(nullptr, initial) : dialogs.openPicFile(nullptr);
     QDir::setCurrent(oldDir);
 
-    QVERIFY(*answered);
+    QVERIFY(watch.answered());
     QCOMPARE(filters, QStringList{"Картинка для Orvanta (*.ovp)"});
     QCOMPARE(proposed, save ? QFileInfo(initial).fileName() : QString());
     QVERIFY(result.has_value());
@@ -141,10 +148,10 @@ void TestFileDialogs::typedNames()
 void TestFileDialogs::cancel()
 {
     for (const bool save : {false, true}) {
-        const auto answered = whenShown<QFileDialog>([](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+        const WhenShown<QFileDialog> watch([](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
         QtDialogs dialogs;
         const auto result = save ? dialogs.savePicFile(nullptr, "Pic001") : dialogs.openPicFile(nullptr);
-        QVERIFY(*answered);
+        QVERIFY(watch.answered());
         QVERIFY(!result.has_value());
     }
 }
@@ -165,7 +172,7 @@ void TestFileDialogs::questionBox()
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    const auto answered = whenShown<QMessageBox>([&](QMessageBox* box) {
+    const WhenShown<QMessageBox> watch([&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
@@ -177,7 +184,7 @@ void TestFileDialogs::questionBox()
     });
     QtDialogs dialogs;
     const bool saidYes = dialogs.askYesNo(nullptr, " Записать последние изменения?");
-    QVERIFY(*answered);
+    QVERIFY(watch.answered());
     QCOMPARE(saidYes, yes);
     QCOMPARE(title, QString("Warning"));
     QCOMPARE(text, QString(" Записать последние изменения?"));
@@ -190,7 +197,7 @@ void TestFileDialogs::errorBox()
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    const auto answered = whenShown<QMessageBox>([&](QMessageBox* box) {
+    const WhenShown<QMessageBox> watch([&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
@@ -199,7 +206,7 @@ void TestFileDialogs::errorBox()
     });
     QtDialogs dialogs;
     dialogs.showError(nullptr, "Disk full.");
-    QVERIFY(*answered);
+    QVERIFY(watch.answered());
     QCOMPARE(title, QString("Error"));
     QCOMPARE(text, QString("Disk full."));
     QCOMPARE(icon, QMessageBox::Critical);

@@ -18,17 +18,13 @@ namespace {
 
 orved::ScanFrame readIldaFrameAsItIs(const std::string& path, const Args& args)
 {
-    int err = 0;
-    const auto src = orved::FileSource::open(path, &err);
-    if (!src)
-        throw Failure("cannot read '" + path + "': " + orved::ioErrorText(orved::ioResultFromErrno(err)));
-    const orved::IldaScan scan = scanIldaFile(path, *src);
-    const int frame = args.number("--frame", 1, 65536, 1);
-    if (frame > static_cast<int>(scan.frames.size()))
-        throw Failure("'" + path + "' has " + std::to_string(scan.frames.size()) + " frame(s); --frame " +
+    const IldaInput in = openIldaInput(path);
+    const int frame = chosenFrame(path, in, args);
+    if (frame > static_cast<int>(in.scan.frames.size()))
+        throw Failure("'" + path + "' has " + std::to_string(in.scan.frames.size()) + " frame(s); --frame " +
                       std::to_string(frame) + " does not exist");
     std::vector<orved::IldaPoint> points;
-    if (!orved::ReadIldaPoints(*src, scan.frames[static_cast<size_t>(frame - 1)], points) || points.empty())
+    if (!orved::ReadIldaPoints(*in.src, in.scan.frames[static_cast<size_t>(frame - 1)], points) || points.empty())
         throw Failure("'" + path + "', frame " + std::to_string(frame) + ": the points cannot be read");
     return orved::FrameFromIlda(points);
 }
@@ -40,7 +36,9 @@ int commandSimulate(const std::vector<std::string>& argv)
     std::set<std::string> options = kInputOptions;
     options.insert(kScanOptions.begin(), kScanOptions.end());
     options.insert({"--output", "--zoom"});
-    const Args args(argv, options, {"--picture"});
+    std::set<std::string> flags = kInputFlags;
+    flags.insert("--picture");
+    const Args args(argv, options, flags);
     if (args.positional().size() != 1)
         throw UsageError("simulate takes one file");
     const std::string& path = args.positional()[0];
