@@ -88,8 +88,8 @@ void TestOvptoolDrawings::convertSvg()
     QFETCH(int, margin);
     const ToolRun r = run(QStringList{"convert", "logo.svg", "logo.ovp"} + options);
     QCOMPARE(r.exitCode, 0);
-    // A circle and a triangle apart: the join between them is now drawn.
-    QVERIFY2(r.err.startsWith("ovptool: 'logo.svg': 1 join between lines is drawn ("), qPrintable(r.err));
+    // A circle and a triangle apart: the joins there and back are now drawn.
+    QVERIFY2(r.err.startsWith("ovptool: 'logo.svg': 2 joins between lines are drawn ("), qPrintable(r.err));
     std::vector<Outline> drawing;
     QCOMPARE(svgDrawing(kLogo, drawing), DrawingProblem::None);
     Picture p;

@@ -208,18 +208,17 @@ void TestDrawingButtons::svgMarginChosen()
     QCOMPARE(m_ui->marginAsked, 1);
 }
 
-// Two shapes apart: the join between them is now drawn, and the import says so after the
-// picture is in place, as the ILDA import does.
+// Two shapes apart: the joins there and back are now drawn, and the import says so after
+// the picture is in place, as the ILDA import does.
 void TestDrawingButtons::svgChangesReported()
 {
     clickSvg(writeFile("two.svg",
                        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 10'>"
                        "<rect width='10' height='10'/><rect x='20' width='10' height='10'/></svg>"));
     QCOMPARE(m_ui->information.size(), 1);
-    QVERIFY2(
-        m_ui->information[0].startsWith(
-            "Импорт SVG: Картинка отличается от рисунка:\n— 1 переход между линиями рисунка стал светящейся линией ("),
-        qPrintable(m_ui->information[0]));
+    QVERIFY2(m_ui->information[0].startsWith("Импорт SVG: Картинка отличается от рисунка:\n— 2 перехода между линиями "
+                                             "рисунка стали светящимися линиями ("),
+             qPrintable(m_ui->information[0]));
     QVERIFY(m_ui->information[0].endsWith(" длины пути)."));
     QVERIFY(m_ui->errors.isEmpty());
     m_ui->information.clear();
@@ -353,8 +352,9 @@ void TestDrawingButtons::textDialogPreview()
     QCOMPARE(dialog.status->text(), QStringLiteral("Введите текст."));
     dialog.textEdit->insert(QStringLiteral("Ура"));  // typed: key clicks know no Cyrillic
     QVERIFY(ok());
-    // The letters are lines apart: the joins between them are what the picture adds.
-    QVERIFY2(dialog.status->text().startsWith("Картинка отличается от рисунка:\n— 2 перехода между линиями"),
+    // Five outlines apart (У; р and а with their holes): the joins round them are what the
+    // picture adds.
+    QVERIFY2(dialog.status->text().startsWith("Картинка отличается от рисунка:\n— 5 переходов между линиями"),
              qPrintable(dialog.status->text()));
     Points x{}, y{};
     QCOMPARE(textToPicture(QStringLiteral("Ура"), dialog.textFont(), kDefaultMargin, x, y), DrawingProblem::None);
