@@ -35,6 +35,9 @@ wait_named "Рисунок SVG" >/dev/null
 sleep 0.5
 xdotool key Return
 sleep 1
+# The report of what the picture changed, if the drawing gave one.
+[ -n "$(window_named "Импорт SVG")" ] && xdotool key Return
+sleep 0.5
 # «Текст» at client (880, 0): a line typed in; the dialog stays open for the picture.
 e2e_click_client "$ORVED_WIN" 891 11
 dlg=$(wait_named "Текст")

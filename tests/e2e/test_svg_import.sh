@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A logo brought in through the real SVG button: the file dialog takes a typed path, the
-# drawing dialog's OK makes the picture, and the saved file holds exactly what ovptool
-# makes of the same drawing.
+# drawing dialog's OK makes the picture, a box tells what changed, and the saved file holds
+# exactly what ovptool makes of the same drawing.
 source "$(dirname "$0")/lib.sh"
 OVPTOOL=${OVPTOOL:-$(dirname "$ORVED")/ovptool}
 e2e_start_x
@@ -56,6 +56,8 @@ answer() {
 e2e_click_client "$ORVED_WIN" 867 11
 answer "$(wait_window "Импорт SVG")" "Импорт SVG" "$work/logo.svg"
 answer "$(wait_window "Рисунок SVG")" "Рисунок SVG"
+# The square and the triangle lie apart: a box says that the joins are now drawn.
+answer "$(wait_window "Импорт SVG")" "Импорт SVG"
 
 # Save as: the button at client (56, 0); the name typed without extension.
 e2e_click_client "$ORVED_WIN" 67 11
