@@ -10,8 +10,10 @@ function(orved_add_qtest name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
+  # Tests that read tracing pictures start the decoding program of this build.
+  add_dependencies(${name} orved-decode)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ORVED_TEST_RUNTIME_DIR};ASAN_OPTIONS=detect_leaks=0"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ORVED_TEST_RUNTIME_DIR};ORVED_DECODE_HELPER=$<TARGET_FILE:orved-decode>;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
     LABELS "${T_LABELS}"
     TIMEOUT 300)
 endfunction()

@@ -2,9 +2,11 @@
 #include "files/file_commands.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "files/picture_file.h"
 #include "files/undo.h"
+#include "ilda/byte_source.h"
 
 namespace orved {
 
@@ -21,6 +23,42 @@ void markSaved(EditorState& ed)
     ed.SavedY = ed.PointY;
 }
 
+// Any file of 2048 bytes or more would read as a picture; an ILDA show then becomes
+// nonsense points, and the next save would offer to overwrite the show with them.
+bool startsAsIlda(const std::string& name)
+{
+    int err = 0;
+    const std::unique_ptr<FileSource> src = FileSource::open(name, &err);
+    char magic[4] = {};
+    return src && src->read(0, magic, sizeof magic) && std::memcmp(magic, "ILDA", sizeof magic) == 0;
+}
+
+// The open after its file name is known. suffix follows each message: a name that no
+// dialog showed is repeated there.
+OpenResult loadPicFile(Editor& ed, FileUi& ui, const std::string& name, const std::string& suffix)
+{
+    if (!pictureFileExists(name)) {
+        ui.showError(kTextFileNotFound + suffix);
+        return OpenResult::NotFound;
+    }
+    if (startsAsIlda(name))
+        return OpenResult::Ilda;
+    // Read into a buffer of its own: a file that cannot be read whole changes nothing.
+    FileContent content;
+    const IoResult r = readPictureFile(name, content);
+    if (!r.ok()) {
+        ui.showError(ioErrorMessage(r) + suffix);
+        return OpenResult::Failed;
+    }
+    std::copy(content.begin(), content.end(), ed.FileImage.begin());
+    ed.SaveDialogFileName = name;
+    ed.TitleFile = fileCaption(name);
+    takePoints(ed.FileImage, ed.PointX, ed.PointY);
+    markSaved(ed);
+    ed.FullReturn(1);
+    return OpenResult::Opened;
+}
+
 }  // namespace
 
 OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui)
@@ -29,24 +67,13 @@ OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui)
     const std::optional<std::string> name = ui.openPicFile();
     if (!name)
         return OpenResult::Cancelled;
-    if (!pictureFileExists(*name)) {
-        ui.showError(kTextFileNotFound);
-        return OpenResult::NotFound;
-    }
-    // Read into a buffer of its own: a file that cannot be read whole changes nothing.
-    FileContent content;
-    const IoResult r = readPictureFile(*name, content);
-    if (!r.ok()) {
-        showIoError(ui, r);
-        return OpenResult::Failed;
-    }
-    std::copy(content.begin(), content.end(), ed.FileImage.begin());
-    ed.SaveDialogFileName = *name;
-    ed.TitleFile = fileCaption(*name);
-    takePoints(ed.FileImage, ed.PointX, ed.PointY);
-    markSaved(ed);
-    ed.FullReturn(1);
-    return OpenResult::Opened;
+    return loadPicFile(ed, ui, *name, std::string());
+}
+
+OpenResult openPicFileNamed(Editor& ed, FileUi& ui, const std::string& name)
+{
+    ToUndo(ed);
+    return loadPicFile(ed, ui, name, "\n" + name);
 }
 
 bool SAveToFile(EditorState& ed, FileUi& ui)

@@ -14,12 +14,18 @@ inline constexpr char kTextFileNotFound[] = "Файл не найден !";
 inline constexpr char kTextOverwrite[] = "Файл с таким именем существует, переписать?";
 inline constexpr char kTextSaveChanges[] = " Записать последние изменения?";
 
-enum class OpenResult { Cancelled, NotFound, Failed, Opened };
+// Ilda: the file starts with "ILDA", so it is a laser show, not a picture; nothing was read
+// and nothing changed but the snapshot. The window brings it in through the ILDA import.
+enum class OpenResult { Cancelled, NotFound, Failed, Opened, Ilda };
 enum class SaveResult { Cancelled, Declined, Failed, Saved };
 
 // Click of the open button: snapshot first, then the open dialog, the existence check and
 // the read. The window gives the keyboard focus back unless the result is Failed.
 OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui);
+
+// Opens a file named outside the window (on the command line) as the open button does
+// after its dialog, snapshot included; the messages name the file, which no dialog showed.
+OpenResult openPicFileNamed(Editor& ed, FileUi& ui, const std::string& name);
 
 // Click of the save-as button: the save dialog, the overwrite question, the write.
 SaveResult SpeedButtonSavePicClick(EditorState& ed, FileUi& ui);

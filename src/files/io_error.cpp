@@ -51,6 +51,13 @@ std::string ioErrorText(IoResult error)
             return "Read beyond end of file";
         case kIoDiskFull:
             return "Disk full";
+        case kIoLinkLoop:
+            return "Ссылки в имени файла замыкаются в кольцо, файл не записан";
+        case kIoDanglingLink:
+            return "Имя файла — ссылка на несуществующий файл; ссылка оставлена как есть, файл не записан";
+        case kIoNotOwnFile:
+            return "Под именем файла автосохранения лежит ссылка или чужой файл; он оставлен как есть, "
+                   "автосохранение не записано";
         default:
             return "I/O error " + std::to_string(error.code);
     }

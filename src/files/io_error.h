@@ -13,6 +13,9 @@ inline constexpr int kIoTooManyOpenFiles = 4;
 inline constexpr int kIoAccessDenied = 5;
 inline constexpr int kIoReadBeyondEnd = 100;  // fewer bytes read than a whole picture
 inline constexpr int kIoDiskFull = 101;       // fewer bytes written than a whole picture
+inline constexpr int kIoLinkLoop = 102;       // the links of the name lead round in a loop
+inline constexpr int kIoDanglingLink = 103;   // the name is a link to nothing, left as it is
+inline constexpr int kIoNotOwnFile = 104;     // the program's own file is a link or not its own
 
 // Outcome of one file operation: code 0 when it succeeded, otherwise the number the error
 // box names: one of the codes above, or for any other cause the system's errno, which is

@@ -120,9 +120,10 @@ struct EditorState {
     Points SavedY = SavedX;
     // An autosave error box is open; ticks inside its modal loop show no second one.
     bool AvtoSaveErrorShowing = false;
+    // The last autosave failed and was reported; the next failures stay quiet.
+    bool AvtoSaveFailing = false;
 
     // State of the tracing picture.
-
 };
 
 // What the logic asks of the window it runs in.

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QShortcut>
 
+#include "files/autosave.h"
 #include "shell/glyphs.h"
 #include "shell/widgets/color_box.h"
 #include "shell/widgets/label.h"
@@ -77,10 +79,12 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     TimerAvtoSave->setInterval(10000);
 
     connectHandlers();
+    connectShortcuts();
     setTabOrder();
     ImageDraw =
         builtInTracingPicture().scaled(kSurfaceSize, kSurfaceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     FormCreate();
+    removeStaleAvtoSaveTemporaries();
     TimerAvtoSave->start();
 }
 
@@ -253,6 +257,23 @@ void TBaseForm::connectHandlers()
     connect(SpeedButtonNormalizacia, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonNormalizaciaClick);
 
     connect(TimerAvtoSave, &QTimer::timeout, this, &TBaseForm::TimerAvtoSaveTimer);
+}
+
+void TBaseForm::connectShortcuts()
+{
+    const std::pair<QKeySequence, SpeedButton*> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), SpeedButtonOpenPic},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), SpeedButtonSavePic},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), SpeedButtonSavePic},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), SpeedButtonUndo},
+        {QKeySequence(Qt::Key_Insert), SpeedButtonInsertPoint},
+        {QKeySequence(Qt::Key_Delete), SpeedButtonDeletePoint},
+        {QKeySequence(Qt::Key_F1), SpeedButtonAbout},
+    };
+    for (const auto& [key, button] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &SpeedButton::click);
+    }
 }
 
 void TBaseForm::setTabOrder()

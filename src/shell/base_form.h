@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "display/full_return.h"
+#include "files/avtosave_slot.h"
 #include "ilda/ilda_reader.h"
 #include "model/editor_state.h"
 #include "scanner/scan_frame.h"
@@ -67,6 +68,12 @@ public:
     void SpeedButtonOpenPicClick();
     void SpeedButtonSavePicClick();
     void TimerAvtoSaveTimer();
+    // At start, once the window is shown: the offer to restore what a crashed run left in its
+    // autosave, then the file named on the command line (not when a picture was restored,
+    // which it would replace). An empty name opens nothing.
+    void startSession(const QString& fileArgument);
+    // The autosave file this window writes, held against other editors in the folder.
+    AvtoSaveSlot& avtoSaveSlot() { return m_avtoSaveSlot; }
     // Tracing picture and About box.
     void SpeedButtonLoadPictureClick();
     void SpeedButtonPicVisibleClick();
@@ -179,6 +186,9 @@ public:
     SpeedButton* SpeedButtonIldaExport = nullptr;
     void SpeedButtonIldaImportClick();
     void SpeedButtonIldaExportClick();
+    // The import after its file name is known; also for ILDA files chosen with the open
+    // button or named on the command line.
+    void importIldaFile(const QString& name);
 
     // The projector window: the picture as the laser will draw it. Made at the first
     // click, then shown again; null until then.
@@ -209,6 +219,9 @@ private:
     void buildFigureGroup();
     void buildSecondHalfGroup();
     void connectHandlers();
+    // Keys for the toolbar commands; each clicks its button, so it does just what the
+    // button does, and nothing while the button is disabled.
+    void connectShortcuts();
     void setTabOrder();
 
     // Figures.
@@ -236,6 +249,7 @@ private:
     Editor m_ed;
     Surfaces m_surfaces;
     std::unique_ptr<Dialogs> m_dialogs;
+    AvtoSaveSlot m_avtoSaveSlot;
     TAboutForm* m_about = nullptr;
     bool m_wasActive = false;
 };

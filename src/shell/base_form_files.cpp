@@ -1,5 +1,9 @@
-// File commands of the main window: open, save as, the close prompt and the autosave.
+// File commands of the main window: open, save as, the close prompt, the autosave and its
+// recovery at start.
+#include <QFileInfo>
+
 #include "files/autosave.h"
+#include "files/avtosave_recovery.h"
 #include "files/file_commands.h"
 #include "shell/base_form.h"
 
@@ -12,7 +16,11 @@ class FormFileUi : public FileUi {
 public:
     explicit FormFileUi(TBaseForm& form) : m_form(form) {}
 
-    std::optional<std::string> openPicFile() override { return toStd(m_form.dialogs().openPicFile(&m_form)); }
+    std::optional<std::string> openPicFile() override
+    {
+        m_openedName = toStd(m_form.dialogs().openPicFile(&m_form));
+        return m_openedName;
+    }
     std::optional<std::string> savePicFile(const std::string& initialName) override
     {
         return toStd(m_form.dialogs().savePicFile(&m_form, QString::fromStdString(initialName)));
@@ -26,6 +34,9 @@ public:
         m_form.dialogs().showError(&m_form, QString::fromStdString(text));
     }
 
+    // The name last chosen in the open dialog, for a file the open hands on.
+    QString openedName() const { return QString::fromStdString(m_openedName.value_or(std::string())); }
+
 private:
     static std::optional<std::string> toStd(const std::optional<QString>& name)
     {
@@ -35,6 +46,7 @@ private:
     }
 
     TBaseForm& m_form;
+    std::optional<std::string> m_openedName;
 };
 
 }  // namespace
@@ -42,7 +54,10 @@ private:
 void TBaseForm::SpeedButtonOpenPicClick()
 {
     FormFileUi ui(*this);
-    if (orved::SpeedButtonOpenPicClick(m_ed, ui) != OpenResult::Failed)
+    const OpenResult result = orved::SpeedButtonOpenPicClick(m_ed, ui);
+    if (result == OpenResult::Ilda)
+        importIldaFile(ui.openedName());
+    if (result != OpenResult::Failed)
         activateWindow();
     syncControls();
 }
@@ -60,7 +75,19 @@ void TBaseForm::TimerAvtoSaveTimer()
 {
     // Changes no control, so nothing to sync; it may run inside another command's dialog.
     FormFileUi ui(*this);
-    orved::TimerAvtoSaveTimer(m_ed, ui);
+    orved::TimerAvtoSaveTimer(m_ed, m_avtoSaveSlot, ui);
+}
+
+void TBaseForm::startSession(const QString& fileArgument)
+{
+    FormFileUi ui(*this);
+    const RecoveryResult recovery = offerAvtoSaveRecovery(m_ed, m_avtoSaveSlot, currentFolder(), ui);
+    if (!fileArgument.isEmpty() && recovery != RecoveryResult::Restored) {
+        const QString name = QFileInfo(fileArgument).absoluteFilePath();
+        if (openPicFileNamed(m_ed, ui, name.toStdString()) == OpenResult::Ilda)
+            importIldaFile(name);
+    }
+    syncControls();
 }
 
 bool TBaseForm::FormClose()

@@ -102,6 +102,11 @@ void TBaseForm::SpeedButtonIldaImportClick()
     const QString name = askIldaImportName(this);
     if (name.isEmpty())
         return;
+    importIldaFile(name);
+}
+
+void TBaseForm::importIldaFile(const QString& name)
+{
     int err = 0;
     const auto src = FileSource::open(QFile::encodeName(name).toStdString(), &err);
     if (!src) {

@@ -5,6 +5,7 @@
 #include "files/tracing/tracing_picture.h"
 #include "shell/about_form.h"
 #include "shell/base_form.h"
+#include "shell/tracing_wait.h"
 #include "shell/widgets/speed_button.h"
 
 namespace orved {
@@ -16,12 +17,14 @@ void TBaseForm::SpeedButtonLoadPictureClick()
         return;
     TracingLoadPrepare(m_ed);
     syncControls();
-    const TracingPicture picture = LoadTracingPicture(*name);
-    if (!picture.ok()) {
-        dialogs().showError(this, picture.error);
+    const std::optional<TracingPicture> picture = waitForTracingPicture(this, *name);
+    if (!picture)
+        return;  // cancelled: the previous picture stays, as for any failure
+    if (!picture->ok()) {
+        dialogs().showError(this, picture->error);
         return;
     }
-    ImageDraw = picture.image;
+    ImageDraw = picture->image;
     TracingLoadShow(m_ed, QFileInfo(*name).absoluteFilePath().toStdString());
     syncControls();
 }

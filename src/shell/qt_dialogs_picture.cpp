@@ -1,5 +1,6 @@
 // The tracing-picture open dialog: Qt's own file dialog with a preview pane beside the file
-// list that shows the selected picture and its size in pixels.
+// list that shows the selected picture and its size in pixels. The preview decodes in a child
+// process like the picture itself, so merely selecting a hostile file cannot harm the editor.
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -7,7 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "files/tracing/tracing_picture.h"
+#include "files/tracing/tracing_decode_job.h"
 #include "shell/dialogs.h"
 
 namespace orved {
@@ -33,36 +34,48 @@ public:
         layout->addWidget(m_picture);
         layout->addWidget(m_size);
         layout->addStretch();
+        m_job = new TracingDecodeJob(this);
+        connect(m_job, &TracingDecodeJob::finished, this, &PicturePreview::showDecoded);
     }
 
+    // A new selection replaces a decode still running for the previous one.
     void showFile(const QString& path)
     {
+        m_job->cancel();
         m_picture->clear();
         m_size->clear();
         if (path.isEmpty() || !QFileInfo(path).isFile())
             return;
-        const TracingPicture picture = ReadTracingPicture(path, QSize(kPreviewSide, kPreviewSide));
-        if (!picture.ok())
-            return;
-        m_picture->setPixmap(QPixmap::fromImage(
-            picture.image.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        m_size->setText(QStringLiteral("(%1 x %2)").arg(picture.pixelSize.width()).arg(picture.pixelSize.height()));
+        m_job->start(path, QSize(kPreviewSide, kPreviewSide), TracingFit::KeepAspect);
     }
 
 private:
+    void showDecoded()
+    {
+        const TracingPicture& picture = m_job->result();
+        if (m_job->wasCancelled() || !picture.ok())
+            return;
+        m_picture->setPixmap(QPixmap::fromImage(picture.image));
+        m_size->setText(QStringLiteral("(%1 x %2)").arg(picture.pixelSize.width()).arg(picture.pixelSize.height()));
+    }
+
     QLabel* m_picture = nullptr;
     QLabel* m_size = nullptr;
+    TracingDecodeJob* m_job = nullptr;
 };
 
 QStringList tracingPictureFilters()
 {
-    return {QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)"),
+    return {QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.gif;*.svg)"),
             QStringLiteral("JPEG Image File (*.jpg)"),
             QStringLiteral("JPEG Image File (*.jpeg)"),
             QStringLiteral("Bitmaps (*.bmp)"),
             QStringLiteral("Icons (*.ico)"),
             QStringLiteral("Enhanced Metafiles (*.emf)"),
-            QStringLiteral("Metafiles (*.wmf)")};
+            QStringLiteral("Metafiles (*.wmf)"),
+            QStringLiteral("PNG Image File (*.png)"),
+            QStringLiteral("GIF Image File (*.gif)"),
+            QStringLiteral("SVG Drawings (*.svg)")};
 }
 
 // The entries separate their patterns by semicolons, where Qt expects blanks; the file list

@@ -180,3 +180,33 @@ e2e_click_client() {
   read -r ox oy < <(e2e_client_origin "$win")
   xdotool mousemove $((ox + cx)) $((oy + cy)) click "$button"
 }
+
+# Ids of the visible windows of process $1 titled exactly $2, other than the main window.
+e2e_windows_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null || true); do
+    [ "$id" != "${ORVED_WIN:-}" ] && [ "$(e2e_title "$id" 2>/dev/null)" = "$2" ] && echo "$id"
+  done
+  return 0
+}
+
+# Waits up to $3 seconds (default 10) for a window of process $1 titled $2; prints its id.
+e2e_wait_window() {
+  local id="" i
+  for i in $(seq 1 $((${3:-10} * 10))); do
+    id=$(e2e_windows_named "$1" "$2" | awk 'NR == 1')
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window named '$2'"
+}
+
+# Waits up to $2 seconds (default 10) for process $1 to end; fails if it does not.
+e2e_wait_exit() {
+  local i
+  for i in $(seq 1 $((${2:-10} * 10))); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  fail "process $1 did not end"
+}

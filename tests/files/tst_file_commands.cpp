@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "common/scripted_dialogs.h"
+#include "files/autosave.h"
 #include "files/file_faults.h"
 #include "files/undo.h"
 #include "shell/base_form.h"
@@ -164,7 +165,7 @@ private slots:
     void abandonedCloseKeepsWindowOpen();
     void autosaveTimerWritesFile();
     void autosaveWritesPictureBeingEdited();
-    void failingAutosaveShowsOneBoxAtATime();
+    void failingAutosaveReportsOncePerRun();
     void randomFilesOpenOrFail();
 
 private:
@@ -528,10 +529,11 @@ void TestFileCommands::autosaveWritesPictureBeingEdited()
         QCOMPARE(f.form.SpeedButtonUndo->isEnabled(), undoEnabled);
     }
     QVERIFY(f.dialogs->errors.isEmpty());
-    QCOMPARE(entriesOf(f.dir.path()), QStringList({"OrvEdTmp.ovp", "a.ovp"}));
+    // Beside the autosave, only the lock file that keeps other editors off it.
+    QCOMPARE(entriesOf(f.dir.path()), QStringList({".OrvEdTmp.ovp.lock", "OrvEdTmp.ovp", "a.ovp"}));
 }
 
-void TestFileCommands::failingAutosaveShowsOneBoxAtATime()
+void TestFileCommands::failingAutosaveReportsOncePerRun()
 {
     auto d = std::make_unique<TickingDialogs>();
     TickingDialogs* ticking = d.get();
@@ -540,18 +542,29 @@ void TestFileCommands::failingAutosaveShowsOneBoxAtATime()
     CurrentDir cd(f.dir.path());
     f.form.TimerAvtoSave->stop();
     QVERIFY(QDir(f.dir.path()).mkdir("OrvEdTmp.ovp"));  // the autosave cannot write there
+    const QString report = QString::fromStdString(
+        avtoSaveFailureText("OrvEdTmp.ovp", QDir(f.dir.path()).canonicalPath().toStdString(), {kIoAccessDenied}));
+    QVERIFY(report.contains("OrvEdTmp.ovp") && report.contains(f.dir.path()) && report.contains("File access denied."));
 
+    // One box, although ticks run inside it and after it while the cause lasts.
     f.form.TimerAvtoSaveTimer();
-    QCOMPARE(f.dialogs->errors, QStringList{"File access denied."});
-    // Once the box is closed, the cause is reported again.
-    f.form.TimerAvtoSaveTimer();
-    QCOMPARE(f.dialogs->errors.size(), 2);
+    QCOMPARE(f.dialogs->errors, QStringList{report});
+    for (int i = 0; i < 5; ++i)
+        f.form.TimerAvtoSaveTimer();
+    QCOMPARE(f.dialogs->errors.size(), 1);
 
     QVERIFY(QDir(f.dir.path()).rmdir("OrvEdTmp.ovp"));
     f.draw(3);
     f.form.TimerAvtoSaveTimer();
-    QCOMPARE(f.dialogs->errors.size(), 2);
+    QCOMPARE(f.dialogs->errors.size(), 1);
     QCOMPARE(pointBytes(readAll(f.path("OrvEdTmp.ovp"))), pointBytes(f.ed));
+
+    // A success, then a new failure: reported again, once.
+    QVERIFY(QFile::remove(f.path("OrvEdTmp.ovp")));
+    QVERIFY(QDir(f.dir.path()).mkdir("OrvEdTmp.ovp"));
+    for (int i = 0; i < 3; ++i)
+        f.form.TimerAvtoSaveTimer();
+    QCOMPARE(f.dialogs->errors, QStringList({report, report}));
 }
 
 void TestFileCommands::randomFilesOpenOrFail()

@@ -1,10 +1,15 @@
 // The picture-file layer: error texts, reading whole pictures only, and the writer that
 // replaces a file whole or not at all.
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <utime.h>
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <ctime>
+#include <optional>
 
 #include "files/atomic_file.h"
 #include "files/file_faults.h"
@@ -60,6 +65,12 @@ private slots:
     void writerReplacesFileWhole();
     void writerKeepsLinks();
     void writerLeavesDevicesInPlace();
+    void writerRefusesBrokenLinks_data();
+    void writerRefusesBrokenLinks();
+    void ownFileWriterTouchesOnlyItsOwnFile_data();
+    void ownFileWriterTouchesOnlyItsOwnFile();
+    void staleTemporariesAreRemoved();
+    void killedWritersLeaveNothingAfterCleanup();
 };
 
 void TestPictureFile::errorMessages_data()
@@ -236,6 +247,154 @@ void TestPictureFile::writerLeavesDevicesInPlace()
     struct stat st {};
     QCOMPARE(::stat("/dev/full", &st), 0);
     QVERIFY(S_ISCHR(st.st_mode));
+}
+
+void TestPictureFile::writerRefusesBrokenLinks_data()
+{
+    QTest::addColumn<QString>("linkTo");
+    QTest::addColumn<int>("code");
+    QTest::newRow("link to nothing") << "missing.ovp" << kIoDanglingLink;
+    QTest::newRow("link to itself") << "pic.ovp" << kIoLinkLoop;
+    QTest::newRow("two links in a loop") << "other.ovp" << kIoLinkLoop;
+}
+
+// Save as onto a link that leads nowhere or round in a loop: a clear refusal, and the link
+// stays a link instead of being replaced by a plain file.
+void TestPictureFile::writerRefusesBrokenLinks()
+{
+    QFETCH(QString, linkTo);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    const QString link = dir.filePath("pic.ovp");
+    QVERIFY(QFile::link(linkTo, link));
+    if (linkTo == "other.ovp")
+        QVERIFY(QFile::link("pic.ovp", dir.filePath("other.ovp")));
+    const IoResult r = writePictureFile(local(link), imageOf(pattern(kFileSize, 3)));
+    QCOMPARE(r.code, code);
+    QVERIFY(!r.systemCode);
+    QVERIFY(!QString::fromStdString(ioErrorText(r)).isEmpty());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(dir.filePath(linkTo)).absoluteFilePath());
+    QVERIFY(!QFileInfo::exists(dir.filePath("missing.ovp")));
+    QVERIFY(!entriesOf(dir.path()).join(' ').contains(".orved-"));
+}
+
+void TestPictureFile::ownFileWriterTouchesOnlyItsOwnFile_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("asAnotherUser");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing there") << "none" << false << true;
+    QTest::newRow("own regular file") << "file" << false << true;
+    QTest::newRow("link to a file") << "link" << false << false;
+    QTest::newRow("link to nothing") << "dangling" << false << false;
+    QTest::newRow("folder") << "folder" << false << false;
+    QTest::newRow("fifo") << "fifo" << false << false;
+    // Replaces the name only: the other name of the file keeps its content.
+    QTest::newRow("hard link to a file") << "hardlink" << false << true;
+    QTest::newRow("link planted by another user") << "link" << true << false;
+    QTest::newRow("file of another user") << "file" << true << false;
+}
+
+// The autosave's writer in a shared folder: what another user planted under its name is
+// neither followed nor replaced, and the file it points at keeps its content.
+void TestPictureFile::ownFileWriterTouchesOnlyItsOwnFile()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, asAnotherUser);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    setMode(dir.path(), 0777);
+    const QString victim = dir.filePath("precious.ovp");
+    const QByteArray original = pattern(kFileSize, 1);
+    QVERIFY(writeAll(victim, original));
+    setMode(victim, 0666);
+    const QString name = dir.filePath("OrvEdTmp.ovp");
+    if (planted == "file")
+        QVERIFY(writeAll(name, pattern(kFileSize, 2)));
+    if (planted == "link")
+        QVERIFY(QFile::link(victim, name));
+    if (planted == "dangling")
+        QVERIFY(QFile::link(dir.filePath("gone.ovp"), name));
+    if (planted == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("OrvEdTmp.ovp"));
+    if (planted == "fifo")
+        QCOMPARE(::mkfifo(local(name).c_str(), 0666), 0);
+    if (planted == "hardlink")
+        QCOMPARE(::link(local(victim).c_str(), local(name).c_str()), 0);
+    if (planted != "none")
+        setMode(name, 0666);
+    std::optional<Unprivileged> user;
+    if (asAnotherUser) {
+        if (::geteuid() != 0)
+            QSKIP("needs root to plant a file as another user");
+        user.emplace();
+        QVERIFY(user->ok());
+    }
+
+    const QByteArray bytes = pattern(kFileSize, 3);
+    const IoResult r = writeOwnFileAtomically(local(name), reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                              static_cast<size_t>(bytes.size()));
+    user.reset();
+    QCOMPARE(readAll(victim), original);
+    QCOMPARE(r.ok(), written);
+    if (written) {
+        QCOMPARE(readAll(name), bytes);
+        QVERIFY(!QFileInfo(name).isSymLink());
+    } else {
+        QCOMPARE(r.code, planted == "folder" ? kIoAccessDenied : kIoNotOwnFile);
+        QCOMPARE(QFileInfo(name).isSymLink(), planted == "link" || planted == "dangling");
+    }
+    QVERIFY(!entriesOf(dir.path()).join(' ').contains(".orved-"));
+}
+
+// Only our pattern, only regular files of this user, only when the writer is gone.
+void TestPictureFile::staleTemporariesAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString own = QStringLiteral(".orved-%1-abcdef").arg(::getpid());
+    // Beyond any process number the system hands out.
+    const QString dead = QStringLiteral(".orved-%1-abcdef").arg(0x7FFFFFF0);
+    for (const QString& name : {own, dead, QStringLiteral(".orved-OLDold"), QStringLiteral(".orved-NEWnew"),
+                                QStringLiteral("picture.ovp"), QStringLiteral(".orved-notes.txt")})
+        QVERIFY(writeAll(dir.filePath(name), "x"));
+    QVERIFY(QFile::link(dir.filePath("picture.ovp"), dir.filePath(".orved-2147483630-zzzzzz")));
+    const time_t hoursAgo = std::time(nullptr) - 2 * 3600;
+    const utimbuf old{hoursAgo, hoursAgo};
+    QCOMPARE(::utime(local(dir.filePath(".orved-OLDold")).c_str(), &old), 0);
+
+    QCOMPARE(removeStaleTemporaryFiles(local(dir.path())), 2);
+    QStringList kept = {".orved-2147483630-zzzzzz", own, ".orved-NEWnew", ".orved-notes.txt", "picture.ovp"};
+    kept.sort();
+    QCOMPARE(entriesOf(dir.path()), kept);
+}
+
+// Writers killed at any moment never damage the target; the cleanup at start removes all
+// that they left.
+void TestPictureFile::killedWritersLeaveNothingAfterCleanup()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("pic.ovp");
+    const QByteArray first = pattern(kFileSize, 1);
+    const QByteArray second = pattern(kFileSize, 2);
+    QVERIFY(writeAll(target, first));
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                const QByteArray& b = i % 2 ? first : second;
+                writeFileAtomically(local(target), reinterpret_cast<const uint8_t*>(b.constData()), kFileSize);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(500 + round * 97 % 3000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const QByteArray now = readAll(target);
+        QVERIFY(now == first || now == second);
+    }
+    removeStaleTemporaryFiles(local(dir.path()));
+    QCOMPARE(entriesOf(dir.path()), QStringList{"pic.ovp"});
 }
 
 QTEST_APPLESS_MAIN(TestPictureFile)

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -42,6 +44,10 @@ private slots:
     void frameQuestionDialog();
     void importErrors_data();
     void importErrors();
+    void openButtonImportsIlda_data();
+    void openButtonImportsIlda();
+    void openButtonShowsIldaErrors();
+    void fileArgumentImportsIlda();
     void exportFormats_data();
     void exportFormats();
     void exportAsksBeforeOverwriting();
@@ -368,6 +374,91 @@ void TestIldaButtons::importErrors()
     QCOMPARE(ed.PointY, before.PointY);
     QCOMPARE(ed.UndoX, before.UndoX);
     QCOMPARE(ed.FigureType, before.FigureType);
+}
+
+void TestIldaButtons::openButtonImportsIlda_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("extraPoints");  // beyond the 256 of the first frame
+    QTest::addColumn<bool>("shorterThanPicture");
+    QTest::newRow("show shorter than a picture") << "small.ild" << 1 << 1 << 0 << true;
+    QTest::newRow("show longer than a picture") << "long.ild" << 5 << 1 << 300 << false;
+    QTest::newRow("show named .ovp") << "show.ovp" << 5 << 1 << 0 << false;
+    QTest::newRow("two frames: the frame is asked") << "two.ild" << 5 << 2 << 0 << false;
+}
+
+// «Открыть» on a file that starts with "ILDA" does what the import button does: the points
+// come from the frame, never from the file's bytes, and the caption and the name the save
+// proposes stay, so no save offers to overwrite the show.
+void TestIldaButtons::openButtonImportsIlda()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    QFETCH(int, frames);
+    QFETCH(int, extraPoints);
+    QFETCH(bool, shorterThanPicture);
+    // The first frame: 256 points, or more, which the import resamples to 256.
+    std::vector<TestPoint> first = gridFrame(4);
+    for (int i = 0; i < extraPoints; ++i)
+        first.push_back(first[static_cast<size_t>(i)]);
+    IldaBuilder b;
+    b.frame(static_cast<uint8_t>(format), first);
+    if (frames > 1)
+        b.frame(5, gridFrame(5), 1);
+    const QByteArray bytes = b.end().toByteArray();
+    QCOMPARE(bytes.size() < 2048, shorterThanPicture);
+    const QString path = writeFile(name, bytes);
+    Editor& ed = m_form->editor();
+    QTest::mouseClick(m_form->SpeedButtonStars, Qt::LeftButton);
+    const Points beforeX = ed.PointX;
+    m_frameAnswer = frames;
+    dialogs().openPicAnswers.push_back(path);
+    QTest::mouseClick(m_form->SpeedButtonOpenPic, Qt::LeftButton);
+
+    QVERIFY2(dialogs().errors.isEmpty(), qPrintable(dialogs().errors.join('|')));
+    QCOMPARE(m_frameCountsAsked, frames > 1 ? QList<int>{frames} : QList<int>{});
+    if (extraPoints == 0)
+        expectPicture(ed, frames > 1 ? gridFrame(5) : gridFrame(4));
+    // Never the file's bytes as points.
+    QVERIFY(QByteArray(reinterpret_cast<const char*>(ed.PointX.data()), 256) != bytes.left(256));
+    QVERIFY(ed.PointX != beforeX);
+    QCOMPARE(ed.UndoX, beforeX);
+    QCOMPARE(ed.TitleFile, std::string(" [no FileLaser] "));
+    QCOMPARE(ed.SaveDialogFileName, std::string("Pic001"));
+    QCOMPARE(ed.FigureType, 0);
+}
+
+// A file that starts like a show but is damaged gets the import's message, not points.
+void TestIldaButtons::openButtonShowsIldaErrors()
+{
+    IldaBuilder b;
+    QByteArray bytes = b.header(5, 60000).record(5, {}).toByteArray();
+    bytes.append(QByteArray(3000, '\x11'));
+    Editor& ed = m_form->editor();
+    const Points beforeX = ed.PointX;
+    dialogs().openPicAnswers.push_back(writeFile("damaged.ild", bytes));
+    QTest::mouseClick(m_form->SpeedButtonOpenPic, Qt::LeftButton);
+    QCOMPARE(dialogs().errors,
+             QStringList{"Файл ILDA обрезан: в разделе меньше записей, чем указано в заголовке (смещение 0)."});
+    QCOMPARE(ed.PointX, beforeX);
+    QCOMPARE(ed.TitleFile, std::string(" [no FileLaser] "));
+}
+
+void TestIldaButtons::fileArgumentImportsIlda()
+{
+    IldaBuilder b;
+    const QString path = writeFile("argument.ild", b.frame(1, gridFrame(6), 0).end().toByteArray());
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(m_tmp->path());
+    m_form->startSession("argument.ild");
+    QDir::setCurrent(oldDir);
+    QVERIFY(dialogs().errors.isEmpty());
+    QVERIFY(dialogs().questions.isEmpty());
+    expectPicture(m_form->editor(), gridFrame(6));
+    QCOMPARE(m_form->editor().TitleFile, std::string(" [no FileLaser] "));
+    QVERIFY(QFileInfo::exists(path));
 }
 
 void TestIldaButtons::exportFormats_data()

@@ -31,6 +31,7 @@ private slots:
     void ildaRoundTrip();
     void ildaFrameChosen();
     void damagedIldaWarns();
+    void textFromFilesIsEscaped();
     void pictureOutputs();
 
 private:
@@ -275,6 +276,26 @@ void TestOvptool::strayBytesAfterFrames()
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QString("ovptool: warning: 'stray.ild': bytes that are not an ILDA section follow the frames "
                             "and are ignored (offset 2080)\n"));
+}
+
+// A frame's name with a terminal escape sequence, a bell, a C1 code and quotes: info prints
+// them escaped, as plain ASCII, and keeps the frames' line structure.
+void TestOvptool::textFromFilesIsEscaped()
+{
+    std::vector<TestPoint> points;
+    for (int i = 0; i < 8; ++i)
+        points.push_back({i * 4000 - 16000, 0});
+    IldaBuilder b;
+    b.header(kIlda2dTrue, static_cast<int>(points.size()), 0, 1, "\x1B[2J\"\\\x07\x9B");
+    for (size_t i = 0; i < points.size(); ++i)
+        b.record(kIlda2dTrue, points[i], i + 1 == points.size());
+    b.end();
+    write("escape.ild", b.toByteArray());
+    const ToolRun r = run({"info", "escape.ild"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains("  frame 1: name \"\\x1B[2J\\\"\\\\\\x07\\x9B\", format 5, 8 points, "), qPrintable(r.out));
+    for (const QChar c : r.out)
+        QVERIFY2(c == u'\n' || (c.unicode() >= 0x20 && c.unicode() < 0x7F), qPrintable(r.out));
 }
 
 void TestOvptool::ildaRoundTrip_data()

@@ -35,7 +35,11 @@ dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/orved.desktop" || fail "desktop entry is not valid"
 xmllint --noout "$root/usr/share/mime/packages/orved.xml" || fail "MIME file is not well-formed"
 grep -q 'pattern="\*.ovp"' "$root/usr/share/mime/packages/orved.xml" || fail "MIME file has no *.ovp glob"
-grep -q '^Exec=orved$' "$root/usr/share/applications/orved.desktop" || fail "Exec takes no file argument"
+grep -q '^Exec=orved %f$' "$root/usr/share/applications/orved.desktop" || fail "Exec takes no file argument"
+grep -q '^MimeType=.*application/x-orved-picture;' "$root/usr/share/applications/orved.desktop" ||
+  fail "the desktop entry does not declare the .ovp type"
+grep -q 'type="application/x-orved-picture"' "$root/usr/share/mime/packages/orved.xml" || fail "MIME file lacks the .ovp type"
+grep -q 'pattern="\*.ild"' "$root/usr/share/mime/packages/orved.xml" || fail "MIME file has no *.ild glob"
 
 e2e_start_x
 ORVED="$root/usr/bin/orved"

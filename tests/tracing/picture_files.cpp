@@ -153,6 +153,30 @@ QByteArray emfBytes()
     return header + body;
 }
 
+QByteArray emfWithLines(int lines)
+{
+    QByteArray body = emfRecord(27, {0, 0});  // MOVETOEX
+    body.reserve(16 * (lines + 2));
+    for (int i = 0; i < lines; ++i)
+        body += emfRecord(54, {i % 1000, i * 7 % 1000});  // LINETO
+    body += emfRecord(14, {0, 16, 20});
+    QByteArray header;
+    const quint32 headerSize = 108;
+    put32(header, 1);
+    put32(header, headerSize);
+    for (qint32 v : {0, 0, 999, 999, 0, 0, 26460, 26460})
+        put32(header, static_cast<quint32>(v));
+    put32(header, 0x464D4520);
+    put32(header, 0x10000);
+    put32(header, static_cast<quint32>(headerSize + body.size()));
+    put32(header, static_cast<quint32>(lines + 3));
+    put16(header, 1);
+    put16(header, 0);
+    for (quint32 v : {0u, 0u, 0u, 1024u, 768u, 270u, 203u, 0u, 0u, 0u, 270000u, 203000u})
+        put32(header, v);
+    return header + body;
+}
+
 QByteArray wmfBytes(bool placeable)
 {
     QByteArray records;
@@ -195,6 +219,35 @@ QByteArray wmfBytes(bool placeable)
     return out + header + records;
 }
 
+QByteArray wmfStaleObjectBytes(StaleObject kind)
+{
+    QByteArray records;
+    records += wmfRecord(0x020B, {0, 0});      // SETWINDOWORG
+    records += wmfRecord(0x020C, {100, 100});  // SETWINDOWEXT
+    if (kind == StaleObject::Brush)
+        records += wmfRecord(0x02FC, QList<int>{0} + colorRefWords(kTopColour) + QList<int>{0});  // brush -> 0
+    else  // font -> 0: height 20, weight 400, face "Arial"
+        records += wmfRecord(0x02FB, {20, 0, 0, 0, 400, 0, 0, 0, 0x7241, 0x6169, 0x006C});
+    records += wmfRecord(0x012D, {0});  // SELECTOBJECT
+    records += wmfRecord(0x01F0, {0});  // DELETEOBJECT: the selection keeps pointing at the slot
+    // A dash-dot pen (style 3, as BS_PATTERN) fills the freed slot.
+    records += wmfRecord(0x02FA, QList<int>{3, 7, 7} + colorRefWords(kLeftColour));
+    if (kind == StaleObject::Brush)
+        records += wmfRecord(0x041B, {100, 100, 0, 0});  // RECTANGLE with the stale brush
+    else
+        records += wmfRecord(0x0521, {4, 0x6261, 0x6463, 50, 10});  // TEXTOUT "abcd" with the stale font
+    records += wmfRecord(0, {});                                    // EOF
+    QByteArray header;
+    put16(header, 1);
+    put16(header, 9);
+    put16(header, 0x0300);
+    put32(header, static_cast<quint32>((18 + records.size()) / 2));
+    put16(header, 1);
+    put32(header, 14);  // largest record, in words
+    put16(header, 0);
+    return header + records;
+}
+
 QByteArray jpegClaiming(int width, int height)
 {
     QByteArray data = jpegBytes(threeColourImage(QSize(16, 16)));
@@ -207,6 +260,110 @@ QByteArray jpegClaiming(int width, int height)
     data[sof + 7] = static_cast<char>((width >> 8) & 0xFF);
     data[sof + 8] = static_cast<char>(width & 0xFF);
     return data;
+}
+
+namespace {
+
+// GIF's LZW stream without compression: a clear code before every two pixels keeps the
+// code table, and so the code width, from ever growing.
+QByteArray gifPixels(const QList<int>& indexes)
+{
+    constexpr int kClear = 4;
+    constexpr int kEnd = 5;
+    QByteArray packed;
+    quint32 bits = 0;
+    int count = 0;
+    const auto putCode = [&](int code) {
+        bits |= static_cast<quint32>(code) << count;
+        count += 3;
+        while (count >= 8) {
+            packed.append(static_cast<char>(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (i % 2 == 0)
+            putCode(kClear);
+        putCode(indexes[i]);
+    }
+    putCode(kEnd);
+    if (count > 0)
+        packed.append(static_cast<char>(bits & 0xFF));
+    QByteArray out(1, '\x02');  // minimum code size
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray block = packed.mid(at, 255);
+        out.append(static_cast<char>(block.size()));
+        out.append(block);
+    }
+    out.append('\0');
+    return out;
+}
+
+QByteArray gifFrame(QSize size, const QList<int>& indexes)
+{
+    QByteArray out("\x2C", 1);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, size.width());
+    put16(out, size.height());
+    out.append('\0');
+    return out + gifPixels(indexes);
+}
+
+QByteArray gifHeader(int width, int height)
+{
+    QByteArray out("GIF89a");
+    put16(out, width);
+    put16(out, height);
+    out.append('\xF1');  // global table of 4 colours
+    out.append('\0');
+    out.append('\0');
+    for (QRgb c : {kTopColour, kLeftColour, kRightColour, QRgb(0)})
+        for (int channel : {qRed(c), qGreen(c), qBlue(c)})
+            out.append(static_cast<char>(channel));
+    return out;
+}
+
+}  // namespace
+
+QByteArray gifBytes(const QImage& image, int frames)
+{
+    QByteArray out = gifHeader(image.width(), image.height());
+    QList<int> indexes;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            indexes << (c == kTopColour ? 0 : c == kLeftColour ? 1 : c == kRightColour ? 2 : 3);
+        }
+    out += gifFrame(image.size(), indexes);
+    for (int f = 1; f < frames; ++f)
+        out += gifFrame(image.size(), QList<int>(image.width() * image.height(), 3));
+    out.append('\x3B');
+    return out;
+}
+
+QByteArray gifClaiming(int width, int height)
+{
+    return gifHeader(width, height) + gifFrame(QSize(width, height), {0, 1, 2}) + QByteArray("\x3B", 1);
+}
+
+QByteArray svgBytes(QSize size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const auto hex = [](QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')); };
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">"
+               "<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%3\" fill=\"%5\"/>"
+               "<rect x=\"0\" y=\"%3\" width=\"%4\" height=\"%3\" fill=\"%6\"/>"
+               "<rect x=\"%4\" y=\"%3\" width=\"%4\" height=\"%3\" fill=\"%7\"/></svg>")
+        .arg(w)
+        .arg(h)
+        .arg(h / 2)
+        .arg(w / 2)
+        .arg(hex(kTopColour), hex(kLeftColour), hex(kRightColour))
+        .toUtf8();
 }
 
 QByteArray bmpClaiming(int width, int height)

@@ -1,6 +1,7 @@
 // Tracing-picture files made by the tests: the same three-colour picture in every format
 // (top half red, bottom-left green, bottom-right blue), written by libjpeg, Qt's writers or
-// by hand as metafile records, plus the points of the 512 x 512 surface where each colour shows.
+// by hand as metafile records, GIF blocks or SVG text, plus the points of the 512 x 512 surface where each colour
+// shows.
 #pragma once
 
 #include <QByteArray>
@@ -32,11 +33,25 @@ inline constexpr int kRightGrey = 130;
 QByteArray jpegBytes(const QImage& image, int quality = 95);
 // BMP or ICO written by Qt's image writers.
 QByteArray qtImageBytes(const QImage& image, const char* format);
+// A GIF of the picture, written here (Qt has no GIF writer). Its colours must be among the
+// three of threeColourImage and black; frames > 1 adds frames of plain black after it.
+QByteArray gifBytes(const QImage& image, int frames = 1);
+// The three-colour drawing as SVG whose own size is size: three rectangles.
+QByteArray svgBytes(QSize size);
+// A GIF header claiming width x height, with no image after it.
+QByteArray gifClaiming(int width, int height);
 // An enhanced metafile with a 100 x 100 frame: the top half a red rectangle, a green
 // ellipse in the bottom-left quarter and a blue rectangle in the bottom-right quarter.
 QByteArray emfBytes();
+// An enhanced metafile of one path with that many line records (16 bytes each).
+QByteArray emfWithLines(int lines);
 // The same drawing as a metafile, with or without the placeable header.
 QByteArray wmfBytes(bool placeable);
+
+// A metafile that deletes its selected brush or font and creates a pen in the freed slot,
+// then draws with the stale selection.
+enum class StaleObject { Brush, Font };
+QByteArray wmfStaleObjectBytes(StaleObject kind);
 
 // A JPEG whose frame header claims width x height (the scan data stays that of a small image).
 QByteArray jpegClaiming(int width, int height);

@@ -21,10 +21,13 @@ private slots:
     void metafilesLeaveUndrawnPartsTransparent();
     void refusesBadFiles_data();
     void refusesBadFiles();
+    void svgIsDrawnAtSurfaceSize();
     void jpegCutShortShowsDecodedPart();
     void largeJpegIsDecodedReduced();
     void randomDamageNeverCrashes_data();
     void randomDamageNeverCrashes();
+    void staleMetafileObjectsAreNotTrusted_data();
+    void staleMetafileObjectsAreNotTrusted();
 
 private:
     QString write(const QString& name, const QByteArray& data)
@@ -48,6 +51,11 @@ void TestTracingDecoders::stretchesWithoutKeepingAspect_data()
     QTest::newRow("bmp") << "tall.bmp" << qtImageBytes(threeColourImage(tall), "bmp") << tall << 0;
     QTest::newRow("ico") << "small.ico" << qtImageBytes(threeColourImage(QSize(64, 48)), "ico") << QSize(64, 48) << 0;
     QTest::newRow("emf") << "drawing.emf" << emfBytes() << QSize(99, 99) << 0;
+    QTest::newRow("png") << "tall.png" << qtImageBytes(threeColourImage(tall), "png") << tall << 0;
+    QTest::newRow("PNG in capitals") << "TALL.PNG" << qtImageBytes(threeColourImage(tall), "png") << tall << 0;
+    QTest::newRow("gif") << "tall.gif" << gifBytes(threeColourImage(tall)) << tall << 0;
+    QTest::newRow("animated gif: first frame") << "anim.gif" << gifBytes(threeColourImage(tall), 3) << tall << 0;
+    QTest::newRow("svg") << "tall.svg" << svgBytes(tall) << tall << 0;
 }
 
 // A 100 x 400 picture fills the whole surface, distorted: the aspect ratio is not kept.
@@ -99,7 +107,16 @@ void TestTracingDecoders::refusesBadFiles_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("message");
     const QByteArray jpeg = jpegBytes(threeColourImage(QSize(64, 64)));
-    QTest::newRow("gif") << "picture.GIF" << QByteArray("GIF89a") << "Unknown picture file extension (.GIF)";
+    QTest::newRow("tiff") << "picture.TIFF" << QByteArray("II*\0") << "Unknown picture file extension (.TIFF)";
+    QTest::newRow("gif header only") << "picture.GIF" << QByteArray("GIF89a") << "not a valid GIF";
+    QTest::newRow("huge gif") << "huge.gif" << gifClaiming(65535, 65535) << "too large";
+    QTest::newRow("png as gif") << "wrong.gif" << qtImageBytes(threeColourImage(QSize(8, 8)), "png")
+                                << "not a valid GIF";
+    QTest::newRow("text as png") << "text.png" << QByteArray("not a picture") << "not a valid PNG";
+    QTest::newRow("png without pixels") << "cut.png" << qtImageBytes(threeColourImage(QSize(64, 64)), "png").left(40)
+                                        << "not a valid PNG";
+    QTest::newRow("text as svg") << "text.svg" << QByteArray("not a drawing") << "not a valid SVG";
+    QTest::newRow("svg cut short") << "cut.svg" << svgBytes(QSize(10, 10)).left(60) << "not a valid SVG";
     QTest::newRow("no extension") << "picture" << jpeg << "Unknown picture file extension (.)";
     QTest::newRow("text as jpeg") << "text.jpg" << QByteArray("this is not a picture") << "JPEG error";
     QTest::newRow("empty jpeg") << "empty.jpeg" << QByteArray() << "JPEG error";
@@ -110,6 +127,10 @@ void TestTracingDecoders::refusesBadFiles_data()
     QTest::newRow("corrupt ico") << "corrupt.ico" << QByteArray(40, '\x01') << "not a valid ICO";
     QTest::newRow("corrupt emf") << "corrupt.emf" << emfBytes().left(150) << "not a valid enhanced metafile";
     QTest::newRow("wmf as emf") << "wrong.emf" << wmfBytes(false) << "not a valid enhanced metafile";
+    QByteArray strayDescription = emfBytes();
+    strayDescription[64] = '\x80';  // the description's offset: past the header record
+    QTest::newRow("emf description outside its header")
+        << "description.emf" << strayDescription << "not a valid enhanced metafile";
     QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(false).left(60) << "not a valid metafile";
     QByteArray oversizedRecord = wmfBytes(false);
     oversizedRecord[12] = '\xFF';  // largest record: far more than the file holds
@@ -126,6 +147,20 @@ void TestTracingDecoders::refusesBadFiles()
     const TracingPicture picture = LoadTracingPicture(write(name, data));
     QVERIFY(!picture.ok());
     QVERIFY2(picture.error.contains(message), qPrintable(picture.error));
+}
+
+// An SVG is drawn at the surface's size, not enlarged from a small raster: the edge between
+// its halves stays sharp. Its own size is reported.
+void TestTracingDecoders::svgIsDrawnAtSurfaceSize()
+{
+    const TracingPicture picture = LoadTracingPicture(write("small.svg", svgBytes(QSize(10, 8))));
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    QCOMPARE(picture.pixelSize, QSize(10, 8));
+    QCOMPARE(picture.image.size(), QSize(512, 512));
+    QCOMPARE(picture.image.pixel(300, 255) & 0xFFFFFF, kTopColour);
+    QCOMPARE(picture.image.pixel(300, 256) & 0xFFFFFF, kRightColour);
+    QCOMPARE(picture.image.pixel(255, 400) & 0xFFFFFF, kLeftColour);
+    QCOMPARE(picture.image.pixel(256, 400) & 0xFFFFFF, kRightColour);
 }
 
 // A file cut short inside its scan data shows the rows decoded up to there; the rest is grey.
@@ -166,6 +201,9 @@ void TestTracingDecoders::randomDamageNeverCrashes_data()
     QTest::newRow("emf") << "emf" << emfBytes();
     QTest::newRow("wmf") << "wmf" << wmfBytes(false);
     QTest::newRow("placeable wmf") << "wmf" << wmfBytes(true);
+    QTest::newRow("png") << "png" << qtImageBytes(threeColourImage(QSize(20, 12)), "png");
+    QTest::newRow("gif") << "gif" << gifBytes(threeColourImage(QSize(20, 12)), 2);
+    QTest::newRow("svg") << "svg" << svgBytes(QSize(20, 12));
 }
 
 // Bytes overwritten, bits flipped, words replaced and files cut short: each case ends in a
@@ -198,6 +236,23 @@ void TestTracingDecoders::randomDamageNeverCrashes()
         const TracingPicture picture = DecodeTracingPicture(damaged, extension, QSize(64, 64));
         QVERIFY2(picture.ok() != !picture.error.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
     }
+}
+
+void TestTracingDecoders::staleMetafileObjectsAreNotTrusted_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("brush slot reused by a pen") << wmfStaleObjectBytes(StaleObject::Brush);
+    QTest::newRow("font slot reused by a pen") << wmfStaleObjectBytes(StaleObject::Font);
+}
+
+// The player leaves the selection pointing at a freed slot that a pen then fills: the pen's
+// bytes must not be taken for a bitmap or a face name. The picture is drawn all the same.
+void TestTracingDecoders::staleMetafileObjectsAreNotTrusted()
+{
+    QFETCH(QByteArray, data);
+    const TracingPicture picture = DecodeTracingPicture(data, QStringLiteral("wmf"), QSize(64, 64));
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    QCOMPARE(picture.image.size(), QSize(64, 64));
 }
 
 QTEST_MAIN(TestTracingDecoders)

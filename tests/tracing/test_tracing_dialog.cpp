@@ -78,7 +78,8 @@ private:
 void TestTracingDialog::listsThePictureFormats()
 {
     QTemporaryDir dir;
-    for (const char* name : {"a.jpg", "B.JPEG", "c.bmp", "d.ico", "e.emf", "f.WMF", "notes.txt", "g.gif"})
+    for (const char* name :
+         {"a.jpg", "B.JPEG", "c.bmp", "d.ico", "e.emf", "f.WMF", "notes.txt", "g.gif", "h.png", "i.SVG", "j.tiff"})
         QVERIFY(writeFile(dir.filePath(name), QByteArray("x")));
     QStringList filters;
     QString selected;
@@ -90,7 +91,7 @@ void TestTracingDialog::listsThePictureFormats()
         selected = d->selectedNameFilter();
         ownDialog = d->testOption(QFileDialog::DontUseNativeDialog);
         d->setDirectory(dir.path());
-        QTRY_COMPARE(listedFiles(d, dir.path()).size(), 6);
+        QTRY_COMPARE(listedFiles(d, dir.path()).size(), 9);
         listedForAll = listedFiles(d, dir.path());
         // The user picks "Bitmaps" in the file-type list.
         auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -104,18 +105,22 @@ void TestTracingDialog::listsThePictureFormats()
         d->reject();
     });
     QtDialogs().openTracingPicture(nullptr);
-    const QStringList expected = {"All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)",
+    const QStringList expected = {"All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.gif;*.svg)",
                                   "JPEG Image File (*.jpg)",
                                   "JPEG Image File (*.jpeg)",
                                   "Bitmaps (*.bmp)",
                                   "Icons (*.ico)",
                                   "Enhanced Metafiles (*.emf)",
-                                  "Metafiles (*.wmf)"};
+                                  "Metafiles (*.wmf)",
+                                  "PNG Image File (*.png)",
+                                  "GIF Image File (*.gif)",
+                                  "SVG Drawings (*.svg)"};
     QCOMPARE(filters, expected);
     QCOMPARE(selected, expected.first());
     QVERIFY(ownDialog);
     // The patterns are those of the entries, whatever the case of the names.
-    QCOMPARE(listedForAll, (QStringList{"B.JPEG", "a.jpg", "c.bmp", "d.ico", "e.emf", "f.WMF"}));
+    QCOMPARE(listedForAll,
+             (QStringList{"B.JPEG", "a.jpg", "c.bmp", "d.ico", "e.emf", "f.WMF", "g.gif", "h.png", "i.SVG"}));
     QCOMPARE(listedForBitmaps, QStringList{"c.bmp"});
 }
 
@@ -138,7 +143,8 @@ void TestTracingDialog::previewShowsPictureAndSize()
         jpegSize = size->text();
         jpegShown = !image->pixmap().isNull();
         pick(d, wmf);
-        QTRY_VERIFY(size->text() != jpegSize);
+        // The preview decodes in the background: the size shows once the picture is there.
+        QTRY_VERIFY(!size->text().isEmpty() && size->text() != jpegSize);
         wmfSize = size->text();
         pick(d, jpeg);
         QTRY_COMPARE(size->text(), jpegSize);

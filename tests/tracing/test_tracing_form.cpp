@@ -1,6 +1,11 @@
 // The main window's tracing-picture commands: loading through the picture dialog (real
 // files), the buttons and caption they change, errors that leave the previous picture, and
 // the visibility button with the built-in picture.
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,11 +46,17 @@ private slots:
     void unknownExtensionAfterButtonsWentUp();
     void badFileKeepsPreviousPicture_data();
     void badFileKeepsPreviousPicture();
+    void decoderFailureKeepsPreviousPicture_data();
+    void decoderFailureKeepsPreviousPicture();
+    void slowDecodeCanBeCancelled();
     void visibilityButtonShowsBuiltInPicture();
     void gridStaysHiddenUnderOpaquePicture();
     void figureBarsNoLongerChangeThePicture();
 
 private:
+    void useFakeDecoder(const QByteArray& script);
+    void loadGoodPicture();
+    void verifyPreviousPictureKept(const QImage& picture, const std::string& caption);
     // A circle with the second half mirrored, the grid shown: the state loading changes.
     void selectCircleWithMirroredHalf();
     void loadThroughDialog(const QString& path);
@@ -54,6 +65,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<TBaseForm> m_form;
     ScriptedDialogs* m_dialogs = nullptr;
+    const QByteArray m_realDecoder = qgetenv("ORVED_DECODE_HELPER");
 };
 
 void TestTracingForm::init()
@@ -69,6 +81,33 @@ void TestTracingForm::init()
 void TestTracingForm::cleanup()
 {
     m_form.reset();
+    qputenv("ORVED_DECODE_HELPER", m_realDecoder);
+}
+
+void TestTracingForm::useFakeDecoder(const QByteArray& script)
+{
+    const QString path = write(QStringLiteral("fake-decoder"), "#!/bin/sh\n" + script + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("ORVED_DECODE_HELPER", QFile::encodeName(path));
+}
+
+// A good picture loaded and the 128 button put down again, before a load that fails.
+void TestTracingForm::loadGoodPicture()
+{
+    loadThroughDialog(write("good.bmp", qtImageBytes(threeColourImage(QSize(40, 40)), "bmp")));
+    QVERIFY(m_dialogs->errors.isEmpty());
+    m_form->editor().SpeedButton128Down = true;
+    m_form->syncControls();
+}
+
+void TestTracingForm::verifyPreviousPictureKept(const QImage& picture, const std::string& caption)
+{
+    const Editor& ed = m_form->editor();
+    QVERIFY(!ed.SpeedButton128Down);
+    QCOMPARE(m_form->ImageDraw, picture);
+    QCOMPARE(ed.TitlePicture, caption);
+    QVERIFY(ed.ImageDrawVisible && ed.SpeedButtonPicVisibleDown && !ed.SpeedButtonWebDown);
+    QVERIFY(near(surfacePixel(*m_form, kTopPoint), kTopColour, 0));
 }
 
 QString TestTracingForm::write(const QString& name, const QByteArray& data)
@@ -110,6 +149,9 @@ void TestTracingForm::loadShowsPictureStretched_data()
     QTest::newRow("ico") << "icon.ico" << qtImageBytes(threeColourImage(QSize(48, 48)), "ico") << false << 0;
     QTest::newRow("emf") << "drawing.emf" << emfBytes() << false << 0;
     QTest::newRow("wmf") << "drawing.wmf" << wmfBytes(false) << false << 0;
+    QTest::newRow("png") << "tall.png" << qtImageBytes(threeColourImage(tall), "png") << false << 0;
+    QTest::newRow("gif") << "tall.gif" << gifBytes(threeColourImage(tall)) << false << 0;
+    QTest::newRow("svg") << "tall.svg" << svgBytes(tall) << false << 0;
 }
 
 void TestTracingForm::loadShowsPictureStretched()
@@ -192,9 +234,9 @@ void TestTracingForm::unknownExtensionAfterButtonsWentUp()
 {
     selectCircleWithMirroredHalf();
     const QImage picture = m_form->ImageDraw;
-    loadThroughDialog(write("animation.GIF", QByteArray("GIF89a")));
+    loadThroughDialog(write("scan.TIFF", QByteArray("II*\0")));
 
-    QCOMPARE(m_dialogs->errors, QStringList{"Unknown picture file extension (.GIF)"});
+    QCOMPARE(m_dialogs->errors, QStringList{"Unknown picture file extension (.TIFF)"});
     const Editor& ed = m_form->editor();
     QVERIFY(!ed.SpeedButton128Down && !m_form->SpeedButton128->isButtonDown());
     QVERIFY(!ed.SpeedButtonMirrGorDown && !ed.SpeedButtonmirrVertDown);
@@ -219,6 +261,11 @@ void TestTracingForm::badFileKeepsPreviousPicture_data()
     QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(true).left(70);
     QTest::newRow("huge jpeg") << "huge.jpg" << jpegClaiming(65000, 65000);
     QTest::newRow("huge bmp") << "huge.bmp" << bmpClaiming(100000, 100000);
+    const QByteArray png = qtImageBytes(threeColourImage(QSize(100, 400)), "png");
+    QTest::newRow("png cut short") << "cut.png" << png.left(png.size() * 2 / 3);
+    QTest::newRow("png without its end") << "noend.png" << png.left(png.size() - 12);
+    QTest::newRow("huge gif") << "huge.gif" << gifClaiming(65535, 65535);
+    QTest::newRow("broken svg") << "broken.svg" << svgBytes(QSize(10, 10)).left(60);
 }
 
 void TestTracingForm::badFileKeepsPreviousPicture()
@@ -243,6 +290,72 @@ void TestTracingForm::badFileKeepsPreviousPicture()
     QCOMPARE(ed.TitlePicture, caption);
     QVERIFY(ed.ImageDrawVisible && ed.SpeedButtonPicVisibleDown && !ed.SpeedButtonWebDown);
     QVERIFY(near(surfacePixel(*m_form, kTopPoint), kTopColour, 0));
+}
+
+void TestTracingForm::decoderFailureKeepsPreviousPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("decoder");  // a script standing in for the decoder; empty: the real one
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fifo named .jpg") << "pipe.jpg" << QByteArray() << "не обычный файл";
+    QTest::newRow("decoder crashes") << "p.wmf" << QByteArray("cat >/dev/null; kill -SEGV $$") << "к чужой памяти";
+    QTest::newRow("decoder out of memory") << "p.emf" << QByteArray("cat >/dev/null; exit 3") << "не хватило памяти";
+    QTest::newRow("decoder over its time")
+        << "p.emf" << QByteArray("cat >/dev/null; kill -XCPU $$") << "слишком много времени";
+}
+
+// Whatever becomes of the decoder, the editor goes on with a clear message and the previous
+// picture; a pipe is refused before anything waits on it.
+void TestTracingForm::decoderFailureKeepsPreviousPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, decoder);
+    QFETCH(QString, message);
+    loadGoodPicture();
+    const QImage picture = m_form->ImageDraw;
+    const std::string caption = m_form->editor().TitlePicture;
+    QString path = m_dir.filePath(name);
+    if (decoder.isEmpty()) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        path = write(name, emfBytes());
+        useFakeDecoder(decoder);
+    }
+
+    loadThroughDialog(path);
+
+    QCOMPARE(m_dialogs->errors.size(), 1);
+    QVERIFY2(m_dialogs->errors.first().startsWith(QStringLiteral("Не удалось прочитать картинку: ")),
+             qPrintable(m_dialogs->errors.first()));
+    QVERIFY2(m_dialogs->errors.first().contains(message), qPrintable(m_dialogs->errors.first()));
+    verifyPreviousPictureKept(picture, caption);
+}
+
+// A decode that takes long shows a window whose button ends it: no message, the previous
+// picture stays.
+void TestTracingForm::slowDecodeCanBeCancelled()
+{
+    loadGoodPicture();
+    const QImage picture = m_form->ImageDraw;
+    const std::string caption = m_form->editor().TitlePicture;
+    useFakeDecoder("cat >/dev/null; exec sleep 60");
+    bool cancelled = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* progress = m_form->findChild<QProgressDialog*>(QStringLiteral("tracingPictureProgress"));
+        if (progress && progress->isVisible() && !cancelled) {
+            cancelled = true;
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        }
+    });
+    poll.start(50);
+    loadThroughDialog(write("slow.jpg", jpegBytes(threeColourImage(QSize(16, 16)))));
+    poll.stop();
+
+    QVERIFY(cancelled);
+    QVERIFY2(m_dialogs->errors.isEmpty(), qPrintable(m_dialogs->errors.join('\n')));
+    verifyPreviousPictureKept(picture, caption);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 // Right after start the visibility button shows the built-in picture over the whole

@@ -7,6 +7,7 @@
 #include "ilda/ilda_messages.h"
 #include "ilda/picture_stats.h"
 #include "picture_io.h"
+#include "printable.h"
 #include "scan_report.h"
 
 namespace ovptool {
@@ -44,14 +45,14 @@ void printFrames(const IldaInput& in)
     for (size_t i = 0; i < in.scan.frames.size(); ++i) {
         const orved::IldaFrameInfo& f = in.scan.frames[i];
         const orved::IldaFrameSummary sum = orved::SummarizeIldaFrame(*in.src, f);
-        std::cout << "  frame " << i + 1 << ": name \"" << f.name << "\", format " << int(f.format) << ", " << f.count
-                  << " points, ";
+        std::cout << "  frame " << i + 1 << ": name \"" << printable(f.name) << "\", format " << int(f.format) << ", "
+                  << f.count << " points, ";
         if (sum.readable)
             std::cout << sum.litPoints << " lit, " << counted(sum.darkMoves, "dark move") << ", "
                       << counted(sum.corners, "corner");
         else
             std::cout << "unreadable";
-        std::cout << ", company \"" << f.company << "\"\n";
+        std::cout << ", company \"" << printable(f.company) << "\"\n";
     }
 }
 
@@ -80,13 +81,13 @@ int commandInfo(const std::vector<std::string>& argv)
     checkInputOptions(path, args);
     if (extensionOf(path) != "ild") {
         const Picture p = readPicture(path, args);
-        std::cout << "file: " << path << '\n';
+        std::cout << "file: " << printable(path) << '\n';
         printPicture(p, args);
         return kExitOk;
     }
     // Every frame is listed; only a file without any is a failure.
     const IldaInput in = openIldaInput(path);
-    std::cout << "file: " << path << '\n';
+    std::cout << "file: " << printable(path) << '\n';
     printFrames(in);
     const int frame = chosenFrame(path, in, args);
     Picture p;
@@ -96,7 +97,8 @@ int commandInfo(const std::vector<std::string>& argv)
         return kExitOk;
     }
     if (problem != orved::IldaProblem::None)
-        throw Failure("'" + path + "', frame " + std::to_string(frame) + ": " + orved::IldaProblemTextEn(problem, 0));
+        throw Failure("'" + printable(path) + "', frame " + std::to_string(frame) + ": " +
+                      orved::IldaProblemTextEn(problem, 0));
     std::cout << "frame " << frame << " as a picture:\n";
     printPicture(p, args);
     return kExitOk;

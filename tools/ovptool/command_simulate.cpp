@@ -10,6 +10,7 @@
 #include "files/io_error.h"
 #include "ilda/byte_source.h"
 #include "picture_io.h"
+#include "printable.h"
 #include "scan_report.h"
 
 namespace ovptool {
@@ -21,11 +22,11 @@ orved::ScanFrame readIldaFrameAsItIs(const std::string& path, const Args& args)
     const IldaInput in = openIldaInput(path);
     const int frame = chosenFrame(path, in, args);
     if (frame > static_cast<int>(in.scan.frames.size()))
-        throw Failure("'" + path + "' has " + std::to_string(in.scan.frames.size()) + " frame(s); --frame " +
+        throw Failure("'" + printable(path) + "' has " + std::to_string(in.scan.frames.size()) + " frame(s); --frame " +
                       std::to_string(frame) + " does not exist");
     std::vector<orved::IldaPoint> points;
     if (!orved::ReadIldaPoints(*in.src, in.scan.frames[static_cast<size_t>(frame - 1)], points) || points.empty())
-        throw Failure("'" + path + "', frame " + std::to_string(frame) + ": the points cannot be read");
+        throw Failure("'" + printable(path) + "', frame " + std::to_string(frame) + ": the points cannot be read");
     return orved::FrameFromIlda(points);
 }
 
@@ -77,7 +78,7 @@ int commandSimulate(const std::vector<std::string>& argv)
                                                              static_cast<size_t>(png.size()));
         !r.ok())
         throw Failure("cannot write '" + out + "': " + orved::ioErrorText(r));
-    std::cout << "file: " << path << '\n';
+    std::cout << "file: " << printable(path) << '\n';
     printScanReport(std::cout, settings, readout);
     return kExitOk;
 }

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "font_session.h"
 #include "picture_io.h"
+#include "printable.h"
 #include "vector/drawing_picture.h"
 
 namespace ovptool {
@@ -29,8 +30,8 @@ int commandText(const std::vector<std::string>& argv)
     QFont font(family, kTextPointSize, args.flag("--bold") ? QFont::Bold : QFont::Normal, args.flag("--italic"));
     const QString found = QFontInfo(font).family();
     if (found.compare(family, Qt::CaseInsensitive) != 0)
-        std::cerr << "ovptool: warning: font '" << family.toStdString() << "' is not installed; using '"
-                  << found.toStdString() << "'\n";
+        std::cerr << "ovptool: warning: font '" << printable(family.toStdString()) << "' is not installed; using '"
+                  << printable(found.toStdString()) << "'\n";
     Picture p;
     const DrawingProblem problem = textToPicture(QString::fromStdString(args.positional()[0]), font, margin, p.x, p.y);
     if (problem != DrawingProblem::None)

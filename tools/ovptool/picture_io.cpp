@@ -13,6 +13,7 @@
 #include "ilda/ilda_messages.h"
 #include "ilda/ilda_writer.h"
 #include "ilda/picture_svg.h"
+#include "printable.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
 
@@ -26,7 +27,7 @@ constexpr int kMaxScale = 16;
 
 std::string quoted(const std::string& path)
 {
-    return "'" + path + "'";
+    return "'" + printable(path) + "'";
 }
 
 Rgb parseColour(const std::string& text)

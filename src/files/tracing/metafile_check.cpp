@@ -25,9 +25,22 @@ constexpr uint32_t kEmrHeader = 1;
 constexpr uint32_t kEmrEof = 14;
 constexpr uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr qsizetype kEmfHeaderMin = 88;
+constexpr qsizetype kEmfDescriptionCount = 60;   // UTF-16 characters
+constexpr qsizetype kEmfDescriptionOffset = 64;  // from the start of the header
 constexpr uint32_t kWmfPlaceableKey = 0x9AC6CDD7;
 constexpr qsizetype kWmfPlaceableSize = 22;
 constexpr qsizetype kWmfHeaderSize = 18;
+
+// The header's description string must lie inside the header record: the converter reads it
+// wherever its offset points, also when its length is 0.
+bool isDescriptionInside(const QByteArray& d, uint32_t headerSize)
+{
+    const uint64_t count = u32(d, kEmfDescriptionCount);
+    const uint64_t offset = u32(d, kEmfDescriptionOffset);
+    if (count == 0 && offset == 0)
+        return true;
+    return offset >= kEmfHeaderMin && offset + 2 * count <= headerSize;
+}
 
 }  // namespace
 
@@ -42,7 +55,7 @@ bool IsSoundEmf(const QByteArray& data)
         const uint32_t size = u32(data, at + 4);
         if (size < 8 || size % 4 != 0 || size > static_cast<uint64_t>(n - at))
             return false;
-        if (at == 0 && size < kEmfHeaderMin)
+        if (at == 0 && (size < kEmfHeaderMin || !isDescriptionInside(data, size)))
             return false;
         if (at > 0 && type == kEmrHeader)
             return false;

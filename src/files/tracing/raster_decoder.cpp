@@ -1,4 +1,4 @@
-// Bitmap and icon decoding with Qt's readers.
+// Bitmap, icon, PNG and GIF decoding with Qt's readers.
 #include "files/tracing/raster_decoder.h"
 
 #include <QBuffer>
@@ -77,9 +77,11 @@ TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format)
         return notValid(format);
 
     // The size comes from the header: refuse huge pictures before their pixels are allocated.
+    // Icons hold several sizes; the frames of an animated GIF share one, and the first is taken.
+    const bool pickLargest = format == "ico";
     int best = 0;
     QSize bestSize = reader.size();
-    for (int i = 1; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+    for (int i = 1; pickLargest && i < reader.imageCount() && reader.jumpToImage(i); ++i) {
         const QSize s = reader.size();
         if (area(s) > area(bestSize)) {
             best = i;
@@ -88,7 +90,7 @@ TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format)
     }
     if (area(bestSize) > kMaxTracingPixels || bestSize.width() > 65535 || bestSize.height() > 65535)
         return tooLarge(bestSize);
-    if (reader.imageCount() > 1)
+    if (pickLargest && reader.imageCount() > 1)
         reader.jumpToImage(best);
 
     QImage image = reader.read();

@@ -1,12 +1,13 @@
-// Bitmaps and icons through Qt's image readers, with their sizes checked before decoding.
+// Bitmaps, icons, PNG and GIF through Qt's image readers, with their sizes checked before
+// decoding.
 #pragma once
 
 #include "files/tracing/tracing_picture.h"
 
 namespace orved {
 
-// format is "bmp" or "ico"; the content must be of that format. Of the images in an icon
-// the largest is taken.
+// format is "bmp", "ico", "png" or "gif"; the content must be of that format. Of the images
+// in an icon the largest is taken, of an animated GIF the first frame.
 TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format);
 
 // A device-independent bitmap as metafile records hold it (no file header), decoded by Qt's

@@ -18,6 +18,9 @@ namespace orved {
 
 namespace {
 
+// Longest face name kept; the format's own field holds 32 bytes.
+constexpr size_t kFaceNameMax = 64;
+
 WmfCanvas& canvasOf(wmfAPI* api)
 {
     return *static_cast<WmfCanvas*>(api->device_data);
@@ -89,7 +92,7 @@ Qt::BrushStyle hatchOf(unsigned hatch)
     }
 }
 
-QBrush brushOf(const wmfDC* dc)
+QBrush brushOf(const WmfCanvas& c, const wmfDC* dc)
 {
     const wmfBrush* b = dc->brush;
     switch (b->lbStyle) {
@@ -100,8 +103,8 @@ QBrush brushOf(const wmfDC* dc)
         case BS_PATTERN:
         case BS_DIBPATTERN:
         case BS_DIBPATTERNPT:
-            if (b->bmp.data)
-                return QBrush(*static_cast<const QImage*>(b->bmp.data));
+            if (const QImage* pattern = c.bitmapAt(b->bmp.data))
+                return QBrush(*pattern);
             return QBrush(colorOf(b->lbColor));
         default:
             return QBrush(colorOf(b->lbColor));
@@ -114,7 +117,7 @@ bool begin(WmfCanvas& c, const wmfDC* dc, bool fill)
     if (!c.painter)
         return false;
     c.painter->setPen(penOf(c, dc));
-    c.painter->setBrush(fill ? brushOf(dc) : QBrush(Qt::NoBrush));
+    c.painter->setBrush(fill ? brushOf(c, dc) : QBrush(Qt::NoBrush));
     return true;
 }
 
@@ -251,7 +254,7 @@ void regionPaint(wmfAPI* api, wmfPolyRectangle_t* p)
     WmfCanvas& c = canvasOf(api);
     if (!c.painter || !p->TL || !p->BR)
         return;
-    const QBrush brush = brushOf(p->dc);
+    const QBrush brush = brushOf(c, p->dc);
     for (unsigned i = 0; i < p->count; ++i)
         c.painter->fillRect(box(c, p->TL[i], p->BR[i]), brush);
 }
@@ -261,7 +264,7 @@ void regionFrame(wmfAPI* api, wmfPolyRectangle_t* p)
     WmfCanvas& c = canvasOf(api);
     if (!c.painter || !p->TL || !p->BR)
         return;
-    const QBrush brush = brushOf(p->dc);
+    const QBrush brush = brushOf(c, p->dc);
     const double w = std::max(1.0, p->width * c.toImage.m11());
     const double h = std::max(1.0, p->height * c.toImage.m22());
     for (unsigned i = 0; i < p->count; ++i) {
@@ -296,7 +299,7 @@ void ropDraw(wmfAPI* api, wmfROP_Draw_t* r)
     const QRectF rect = box(c, r->TL, r->BR);
     switch (r->ROP) {
         case PATCOPY:
-            c.painter->fillRect(rect, brushOf(r->dc));
+            c.painter->fillRect(rect, brushOf(c, r->dc));
             break;
         case BLACKNESS:
             c.painter->fillRect(rect, Qt::black);
@@ -318,10 +321,12 @@ void bmpRead(wmfAPI* api, wmfBMP_Read_t* r)
     if (image.isNull())
         return;
     WmfCanvas& c = canvasOf(api);
-    c.bitmaps.push_back(std::make_unique<QImage>(std::move(image)));
-    r->bmp.data = c.bitmaps.back().get();
-    r->bmp.width = static_cast<U16>(c.bitmaps.back()->width());
-    r->bmp.height = static_cast<U16>(c.bitmaps.back()->height());
+    auto owned = std::make_unique<QImage>(std::move(image));
+    QImage* bitmap = owned.get();
+    c.bitmaps.emplace(bitmap, std::move(owned));
+    r->bmp.data = bitmap;
+    r->bmp.width = static_cast<U16>(bitmap->width());
+    r->bmp.height = static_cast<U16>(bitmap->height());
 }
 
 // The canvas frees the bitmaps when the picture is done.
@@ -333,7 +338,7 @@ void bmpFree(wmfAPI*, wmfBMP* bmp)
 void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* d)
 {
     WmfCanvas& c = canvasOf(api);
-    const auto* image = static_cast<const QImage*>(d->bmp.data);
+    const QImage* image = c.bitmapAt(d->bmp.data);
     if (!c.painter || !image)
         return;
     const QRectF source(d->crop.x, d->crop.y, d->crop.w, d->crop.h);
@@ -350,8 +355,9 @@ void drawText(wmfAPI* api, wmfDrawText_t* t)
         return;
     const wmfFont* f = t->dc->font;
     QFont font;
-    if (f && f->lfFaceName)
-        font.setFamily(QString::fromLatin1(f->lfFaceName));
+    const QString family = f ? c.faceNameOf(f, f->lfFaceName) : QString();
+    if (!family.isEmpty())
+        font.setFamily(family);
     const double height = std::abs(t->font_height * c.toImage.m22());
     font.setPixelSize(static_cast<int>(std::clamp(std::isfinite(height) ? height : 1.0, 1.0, 2048.0)));
     if (f) {
@@ -368,9 +374,20 @@ void drawText(wmfAPI* api, wmfDrawText_t* t)
     c.painter->restore();
 }
 
-// The player asks for these two whatever the device; text is measured roughly, since the
-// drawing call places it itself.
-void mapFont(wmfAPI*, wmfFont*) {}
+// The player announces each font as it creates it, while the face name is still its own:
+// the name is copied here and later looked up by slot and pointer value.
+void mapFont(wmfAPI* api, wmfFont* font)
+{
+    if (!font || !api->device_data)
+        return;
+    WmfCanvas& c = canvasOf(api);
+    const char* pointer = font->lfFaceName;
+    const QString name = pointer ? QString::fromLatin1(pointer, qsizetype(strnlen(pointer, kFaceNameMax))) : QString();
+    c.fonts[font] = {pointer, name};
+}
+
+// The player asks for this whatever the device; text is measured roughly, since the drawing
+// call places it itself.
 
 float stringWidth(wmfAPI*, wmfFont*, char* text)
 {
@@ -378,6 +395,18 @@ float stringWidth(wmfAPI*, wmfFont*, char* text)
 }
 
 }  // namespace
+
+const QImage* WmfCanvas::bitmapAt(const void* data) const
+{
+    const auto found = data ? bitmaps.find(data) : bitmaps.end();
+    return found != bitmaps.end() ? found->second.get() : nullptr;
+}
+
+QString WmfCanvas::faceNameOf(const void* font, const char* namePointer) const
+{
+    const auto found = fonts.find(font);
+    return found != fonts.end() && found->second.namePointer == namePointer ? found->second.name : QString();
+}
 
 void InstallWmfPainter(wmfAPI* api)
 {

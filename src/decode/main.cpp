@@ -1,0 +1,150 @@
+// orved-decode: decodes one tracing picture for the editor in a process of its own, so that
+// a damaged or hostile file can at worst end this process. The file's bytes come on standard
+// input, the answer (decode_reply.h) goes to standard output.
+// usage: orved-decode EXTENSION WIDTH HEIGHT stretch|fit
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "files/tracing/decode_reply.h"
+#include "files/tracing/tracing_picture.h"
+
+using namespace orved;
+
+namespace {
+
+// What one picture may take. The editor waits at most a little longer than the CPU limit.
+constexpr rlim_t kAddressSpace = 1024ull * 1024 * 1024;
+constexpr rlim_t kCpuSeconds = 15;
+constexpr rlim_t kOpenFiles = 256;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoMemory = 3;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Lowers a limit; never raises one that the caller has set lower.
+void lower(int resource, rlim_t value)
+{
+    rlimit now{};
+    if (::getrlimit(resource, &now) != 0)
+        return;
+    rlimit next = now;
+    next.rlim_cur = now.rlim_cur == RLIM_INFINITY ? value : std::min(now.rlim_cur, value);
+    next.rlim_max = now.rlim_max == RLIM_INFINITY ? value + 1 : std::min(now.rlim_max, value + 1);
+    next.rlim_cur = std::min(next.rlim_cur, next.rlim_max);
+    ::setrlimit(resource, &next);
+}
+
+// Runs before anything reads the input: nothing inherited stays open but the three standard
+// streams, no file can be written, and memory and processor time are bounded.
+void confine()
+{
+    ::close_range(3, ~0u, 0);
+    lower(RLIMIT_CPU, kCpuSeconds);  // beyond it SIGXCPU ends the process
+    lower(RLIMIT_FSIZE, 0);
+    lower(RLIMIT_CORE, 0);
+    lower(RLIMIT_NOFILE, kOpenFiles);
+    // The sanitizers reserve terabytes of address space for their shadow memory.
+    if (!kAddressSanitizer)
+        lower(RLIMIT_AS, kAddressSpace);
+    // A write to a file then fails instead of ending the process: fontconfig may try to
+    // refresh its cache.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QByteArray readInput()
+{
+    QByteArray data;
+    char buffer[64 * 1024];
+    while (data.size() <= kMaxTracingFileBytes) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data.append(buffer, n);
+    }
+    return data;
+}
+
+bool writeAll(int fd, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+int decode(int argc, char** argv, int replyFd)
+{
+    if (argc != 5)
+        return kExitUsage;
+    const QString extension = QString::fromLocal8Bit(argv[1]);
+    const QSize size(std::atoi(argv[2]), std::atoi(argv[3]));
+    const bool stretch = std::strcmp(argv[4], "stretch") == 0;
+    if (size.width() < 1 || size.height() < 1 || size.width() > kTracingSize || size.height() > kTracingSize ||
+        (!stretch && std::strcmp(argv[4], "fit") != 0))
+        return kExitUsage;
+
+    // Fonts and painters need the application object; no window system is touched.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QByteArray data = readInput();
+    TracingPicture picture;
+    if (data.size() > kMaxTracingFileBytes)
+        picture = TracingPicture::failure(QStringLiteral("The picture file is too large to load"));
+    else
+        picture = FitTracingPicture(DecodeTracingPicture(data, extension, size), size,
+                                    stretch ? TracingFit::Stretch : TracingFit::KeepAspect);
+    if (picture.ok())
+        picture.image = picture.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.ok() && picture.image.isNull())
+        return kExitNoMemory;
+    return writeAll(replyFd, encodeDecodeReply(picture)) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    confine();
+    // The answer goes out through a private copy of standard output; what the libraries
+    // print there would otherwise corrupt it.
+    const int replyFd = ::dup(STDOUT_FILENO);
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (replyFd < 0 || devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0)
+        return 1;
+    int status = 0;
+    try {
+        status = decode(argc, argv, replyFd);
+    } catch (const std::bad_alloc&) {
+        status = kExitNoMemory;
+    }
+    // Leaves at once: the libraries' clean-up at exit is not worth the risk, and the editor
+    // has its answer.
+    std::fflush(stderr);
+    ::_exit(status);
+}

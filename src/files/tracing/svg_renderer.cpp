@@ -1,0 +1,28 @@
+// SVG through QSvgRenderer.
+#include "files/tracing/svg_renderer.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace orved {
+
+TracingPicture RenderSvg(const QByteArray& data, QSize size)
+{
+    QSvgRenderer renderer;
+    if (!renderer.load(data) || !renderer.isValid())
+        return TracingPicture::failure(QStringLiteral("The file is not a valid SVG picture"));
+    if (size.isEmpty() || static_cast<qint64>(size.width()) * size.height() > kMaxTracingPixels)
+        return TracingPicture::failure(
+            QStringLiteral("The picture is too large to load (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return TracingPicture::failure(QStringLiteral("Not enough memory for the picture"));
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return {image, renderer.defaultSize(), QString()};
+}
+
+}  // namespace orved

@@ -1,0 +1,13 @@
+// SVG tracing pictures: drawn by Qt's SVG renderer straight at the size they are shown, so
+// that lines stay sharp instead of being stretched from the drawing's own size.
+#pragma once
+
+#include "files/tracing/tracing_picture.h"
+
+namespace orved {
+
+// Draws the SVG stretched to fill size without keeping the aspect ratio, as the surface shows
+// every picture; what it leaves undrawn stays transparent. pixelSize is the drawing's own size.
+TracingPicture RenderSvg(const QByteArray& data, QSize size);
+
+}  // namespace orved

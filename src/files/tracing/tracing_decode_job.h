@@ -1,0 +1,69 @@
+// Decoding a tracing picture in a short-lived child process (orved-decode): a crash, a
+// limit or a time-out there ends the child and becomes a message here, and the editor's
+// window stays responsive while the picture decodes.
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include "files/tracing/tracing_picture.h"
+
+namespace orved {
+
+// The program that decodes: ORVED_DECODE_HELPER when set (the tests), otherwise
+// orved-decode beside the running program.
+QString tracingDecoderProgram();
+
+class TracingDecodeJob : public QObject {
+    Q_OBJECT
+
+public:
+    // Wall-clock time a decode may take; the child's own CPU limit usually ends it first.
+    static constexpr int kDefaultTimeLimitMs = 30000;
+
+    explicit TracingDecodeJob(QObject* parent = nullptr);
+    ~TracingDecodeJob() override;
+
+    // Reads the file here (regular files only, never blocking) and hands it to a new child
+    // that decodes it into an image of at most size. A job still running is cancelled
+    // first. finished() always follows, also for a file that could not be read.
+    void start(const QString& path, QSize size, TracingFit fit);
+    // Ends the running decode; finished() follows with wasCancelled() true.
+    void cancel();
+
+    bool isRunning() const { return m_running; }
+    bool wasCancelled() const { return m_cancelled; }
+    // The picture or the message of the last job that finished.
+    const TracingPicture& result() const { return m_result; }
+
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
+
+signals:
+    void finished();
+
+private:
+    void readReply();
+    void processEnded(int exitCode, QProcess::ExitStatus status);
+    void processFailed(QProcess::ProcessError error);
+    void timedOut();
+    // Stops the child and reports the outcome once.
+    void finish(const TracingPicture& result);
+    void finishSoon(const TracingPicture& result);
+    void stopChild();
+
+    QProcess* m_process = nullptr;
+    QTimer m_timer;
+    QByteArray m_reply;
+    qsizetype m_replyLimit = 0;
+    QSize m_size;
+    TracingPicture m_result;
+    int m_timeLimitMs = kDefaultTimeLimitMs;
+    bool m_running = false;
+    bool m_cancelled = false;
+    quint64 m_generation = 0;  // tells apart the answers of a job replaced by a new one
+};
+
+}  // namespace orved

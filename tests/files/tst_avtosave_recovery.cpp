@@ -1,0 +1,270 @@
+// The recovery offer at start in the real main window, over autosaves that crashed runs
+// left in real folders: restoring, declining into a backup, the starts that ask nothing,
+// the autosave holding back while the question waits, and the file named on the command line.
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/scripted_dialogs.h"
+#include "files/avtosave_recovery.h"
+#include "files/file_commands.h"
+#include "files/file_faults.h"
+#include "files/undo.h"
+#include "shell/base_form.h"
+#include "shell/widgets/speed_button.h"
+
+using namespace orved;
+using namespace orved::testing;
+
+namespace {
+
+// 2048 bytes whose points are a figure (not the start picture) and whose other bytes differ
+// from the start value.
+QByteArray figureFile(int seed)
+{
+    QByteArray b(2048, '\0');
+    for (int i = 0; i < 2048; ++i)
+        b[i] = static_cast<char>((i * 13 + seed * 7) & 0xFF);
+    return b;
+}
+
+QByteArray pointBytes(const QByteArray& file)
+{
+    return file.mid(0, 256) + file.mid(1024, 256);
+}
+
+QByteArray pointBytes(const EditorState& ed)
+{
+    return QByteArray(reinterpret_cast<const char*>(ed.PointX.data()), 256) +
+           QByteArray(reinterpret_cast<const char*>(ed.PointY.data()), 256);
+}
+
+enum class PreviousEnd { Crash, Close };
+
+// What a run that ends as told leaves in folder: its autosave holding bytes (none if empty).
+void leaveRun(const QString& folder, const QByteArray& bytes, PreviousEnd end)
+{
+    AvtoSaveSlot slot;
+    QVERIFY(slot.claim(folder.toStdString(), AvtoSaveSlot::Claim::Fresh).ok());
+    if (!bytes.isEmpty())
+        QVERIFY(writeAll(QString::fromStdString(slot.path()), bytes));
+    // A crash lets go of the lock without removing it, as abandon() does.
+    if (end == PreviousEnd::Crash)
+        slot.abandon();
+}
+
+class CurrentDir {
+public:
+    explicit CurrentDir(const QString& path) : m_old(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~CurrentDir() { QDir::setCurrent(m_old); }
+
+private:
+    QString m_old;
+};
+
+// Answers the recovery question only after autosave ticks have run under it, as they do
+// under a real modal box.
+class TickingQuestion : public ScriptedDialogs {
+public:
+    TBaseForm* form = nullptr;
+    bool askYesNo(QWidget* parent, const QString& text) override
+    {
+        for (int i = 0; i < 3; ++i)
+            form->TimerAvtoSaveTimer();
+        return ScriptedDialogs::askYesNo(parent, text);
+    }
+};
+
+// The main window started in a private folder that a crashed run may have left things in.
+struct Start {
+    QTemporaryDir dir;
+    CurrentDir cd{dir.path()};
+    TBaseForm form;
+    TickingQuestion* dialogs = nullptr;
+    Editor& ed;
+
+    Start() : ed(form.editor())
+    {
+        auto d = std::make_unique<TickingQuestion>();
+        d->form = &form;
+        dialogs = d.get();
+        form.setDialogs(std::move(d));
+        form.TimerAvtoSave->stop();
+        form.show();
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void start(std::optional<bool> answer, const QString& fileArgument = QString())
+    {
+        if (answer)
+            dialogs->yesNoAnswers.push_back(*answer);
+        form.startSession(fileArgument);
+    }
+    void tick() { form.TimerAvtoSaveTimer(); }
+};
+
+}  // namespace
+
+class TestAvtoSaveRecovery : public QObject {
+    Q_OBJECT
+private slots:
+    void restoreLoadsPictureAsAnOpen();
+    void declineKeepsBackupNoAutosaveTouches();
+    void nothingToRecover_data();
+    void nothingToRecover();
+    void crashedSlotOfAnotherNumber();
+    void fileArgumentAfterTheAnswer_data();
+    void fileArgumentAfterTheAnswer();
+    void fileArgumentThatCannotBeOpened_data();
+    void fileArgumentThatCannotBeOpened();
+};
+
+void TestAvtoSaveRecovery::restoreLoadsPictureAsAnOpen()
+{
+    Start s;
+    const QByteArray work = figureFile(1);
+    leaveRun(s.dir.path(), work, PreviousEnd::Crash);
+    const QString avtoSave = s.path("OrvEdTmp.ovp");
+    s.start(true);
+
+    QCOMPARE(s.dialogs->questions,
+             QStringList(QString::fromStdString(recoveryQuestionText("OrvEdTmp.ovp", "OrvEdTmp-backup.ovp"))));
+    QVERIFY(s.dialogs->errors.isEmpty());
+    // The ticks under the question wrote nothing over the work.
+    QCOMPARE(pointBytes(s.ed), pointBytes(work));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(s.ed.FileImage.data()), 2048), work);
+    QCOMPARE(s.form.windowTitle(), " Редактор картинок для лазера  [" + avtoSave + "] [no Picture] ");
+    QVERIFY(s.form.SpeedButtonUndo->isEnabled());
+    QVERIFY(hasUnsavedChanges(s.ed));
+    // Saving proposes a name of its own: a picture saved as the autosave would be rewritten.
+    QCOMPARE(s.ed.SaveDialogFileName, std::string("Pic001"));
+
+    // The autosave keeps the restored picture, and then the edits made to it.
+    s.tick();
+    QCOMPARE(readAll(avtoSave), work);
+    ToUndo(s.ed);
+    s.ed.PointX[5] ^= 0x55;
+    s.tick();
+    QCOMPARE(pointBytes(readAll(avtoSave)), pointBytes(s.ed));
+    QVERIFY(!QFileInfo::exists(s.path("OrvEdTmp-backup.ovp")));
+}
+
+void TestAvtoSaveRecovery::declineKeepsBackupNoAutosaveTouches()
+{
+    Start s;
+    const QByteArray older = figureFile(2);
+    const QByteArray work = figureFile(3);
+    QVERIFY(writeAll(s.path("OrvEdTmp-backup.ovp"), older));  // from an earlier crash
+    leaveRun(s.dir.path(), work, PreviousEnd::Crash);
+    s.start(false);
+
+    QCOMPARE(s.dialogs->questions,
+             QStringList(QString::fromStdString(recoveryQuestionText("OrvEdTmp.ovp", "OrvEdTmp-backup2.ovp"))));
+    QVERIFY(s.dialogs->errors.isEmpty());
+    // The window keeps its start picture and asks nothing more.
+    QVERIFY(std::all_of(s.ed.PointX.begin(), s.ed.PointX.end(), [](uint8_t v) { return v == 127; }));
+    QCOMPARE(s.ed.TitleFile, std::string(" [no FileLaser] "));
+    for (int i = 0; i < 3; ++i)
+        s.tick();
+    QCOMPARE(readAll(s.path("OrvEdTmp-backup2.ovp")), work);
+    QCOMPARE(readAll(s.path("OrvEdTmp-backup.ovp")), older);
+    QCOMPARE(pointBytes(readAll(s.path("OrvEdTmp.ovp"))), pointBytes(s.ed));
+    QCOMPARE(s.dialogs->questions.size(), 1);
+
+    // The backup is an ordinary picture file: it opens as one.
+    s.dialogs->openPicAnswers.push_back(s.path("OrvEdTmp-backup2.ovp"));
+    QTest::mouseClick(s.form.SpeedButtonOpenPic, Qt::LeftButton);
+    QCOMPARE(pointBytes(s.ed), pointBytes(work));
+}
+
+void TestAvtoSaveRecovery::nothingToRecover_data()
+{
+    QTest::addColumn<QByteArray>("autosave");
+    QTest::addColumn<PreviousEnd>("end");
+    QTest::newRow("closed normally") << figureFile(4) << PreviousEnd::Close;
+    QTest::newRow("crashed holding the start picture") << QByteArray(2048, char(127)) << PreviousEnd::Crash;
+    QTest::newRow("crashed before its first autosave") << QByteArray() << PreviousEnd::Crash;
+    QTest::newRow("crashed over a short file") << figureFile(5).left(700) << PreviousEnd::Crash;
+}
+
+// Nothing is asked, and this run's autosave takes the first slot.
+void TestAvtoSaveRecovery::nothingToRecover()
+{
+    QFETCH(QByteArray, autosave);
+    QFETCH(PreviousEnd, end);
+    Start s;
+    leaveRun(s.dir.path(), autosave, end);
+    s.start(std::nullopt);
+    QVERIFY(s.dialogs->questions.isEmpty());
+    QVERIFY(s.dialogs->errors.isEmpty());
+    QCOMPARE(s.form.avtoSaveSlot().fileName(), std::string("OrvEdTmp.ovp"));
+    s.tick();
+    QCOMPARE(pointBytes(readAll(s.path("OrvEdTmp.ovp"))), pointBytes(s.ed));
+}
+
+// A run that crashed while another editor held the first slot left its work in the second.
+void TestAvtoSaveRecovery::crashedSlotOfAnotherNumber()
+{
+    Start s;
+    const QByteArray work = figureFile(6);
+    AvtoSaveSlot running;
+    QVERIFY(running.claim(s.dir.path().toStdString(), AvtoSaveSlot::Claim::Fresh).ok());
+    leaveRun(s.dir.path(), work, PreviousEnd::Crash);
+    running.release();
+    s.start(false);
+    QCOMPARE(s.dialogs->questions,
+             QStringList(QString::fromStdString(recoveryQuestionText("OrvEdTmp-2.ovp", "OrvEdTmp-2-backup.ovp"))));
+    QCOMPARE(readAll(s.path("OrvEdTmp-2-backup.ovp")), work);
+}
+
+void TestAvtoSaveRecovery::fileArgumentAfterTheAnswer_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restored: the file waits") << true;
+    QTest::newRow("declined: the file opens") << false;
+}
+
+void TestAvtoSaveRecovery::fileArgumentAfterTheAnswer()
+{
+    QFETCH(bool, restore);
+    Start s;
+    const QByteArray work = figureFile(7);
+    const QByteArray argument = figureFile(8);
+    QVERIFY(writeAll(s.path("given.ovp"), argument));
+    leaveRun(s.dir.path(), work, PreviousEnd::Crash);
+    s.start(restore, "given.ovp");
+    QCOMPARE(s.dialogs->questions.size(), 1);
+    QCOMPARE(pointBytes(s.ed), pointBytes(restore ? work : argument));
+    const QString shown = restore ? s.path("OrvEdTmp.ovp") : s.path("given.ovp");
+    QCOMPARE(s.form.windowTitle(), " Редактор картинок для лазера  [" + shown + "] [no Picture] ");
+    // Either way the work is somewhere no autosave writes over.
+    s.tick();
+    QCOMPARE(readAll(s.path(restore ? "OrvEdTmp.ovp" : "OrvEdTmp-backup.ovp")), work);
+}
+
+void TestAvtoSaveRecovery::fileArgumentThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing.ovp" << QByteArray() << "Файл не найден !";
+    QTest::newRow("short") << "short.ovp" << figureFile(9).left(100) << "Read beyond end of file.";
+}
+
+// The message names the file; the start picture stays.
+void TestAvtoSaveRecovery::fileArgumentThatCannotBeOpened()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    Start s;
+    if (!bytes.isEmpty())
+        QVERIFY(writeAll(s.path(name), bytes));
+    s.start(std::nullopt, name);
+    QCOMPARE(s.dialogs->errors, QStringList(message + "\n" + s.path(name)));
+    QVERIFY(s.dialogs->questions.isEmpty());
+    QCOMPARE(s.ed.TitleFile, std::string(" [no FileLaser] "));
+    QVERIFY(std::all_of(s.ed.PointY.begin(), s.ed.PointY.end(), [](uint8_t v) { return v == 127; }));
+}
+
+QTEST_MAIN(TestAvtoSaveRecovery)
+#include "tst_avtosave_recovery.moc"
