@@ -5,9 +5,6 @@
 
 namespace orved {
 
-namespace {
-
-// Of the three Russian forms for 1, 2..4 and 5..20 things, the one that fits n.
 const char* russianForm(int n, const char* one, const char* few, const char* many)
 {
     const int tens = n % 100, units = n % 10;
@@ -16,14 +13,11 @@ const char* russianForm(int n, const char* one, const char* few, const char* man
     return units == 1 ? one : units >= 2 && units <= 4 ? few : many;
 }
 
-// A share as a percentage with one decimal, with the given decimal mark.
-std::string percent(double share, char mark)
+std::string percentText(double share, char mark)
 {
     const long tenths = std::lround(share * 1000);
     return std::to_string(tenths / 10) + mark + std::to_string(tenths % 10) + " %";
 }
-
-}  // namespace
 
 std::string IldaProblemTextRu(IldaProblem problem, uint64_t offset)
 {
@@ -103,7 +97,7 @@ std::string IldaImportReportRu(const IldaImportReport& r)
                 russianForm(n, " погашенный переход луча стал светящейся линией",
                             " погашенных перехода луча стали светящимися линиями",
                             " погашенных переходов луча стали светящимися линиями") +
-                " (" + percent(r.joinShare, ',') + " длины пути);";
+                " (" + percentText(r.joinShare, ',') + " длины пути);";
     if (r.coloursDropped)
         text += "\n— цвета кадра не сохранены: картинка одноцветная;";
     if (const int n = r.cornersLeftOut; n > 0)
@@ -120,7 +114,7 @@ std::string IldaImportReportEn(const IldaImportReport& r)
     auto add = [&](const std::string& line) { text += (text.empty() ? "" : "; ") + line; };
     if (const int n = r.darkMovesJoined; n > 0)
         add(std::to_string(n) + (n == 1 ? " dark move is drawn as a lit line" : " dark moves are drawn as lit lines") +
-            " (" + percent(r.joinShare, '.') + " of the path)");
+            " (" + percentText(r.joinShare, '.') + " of the path)");
     if (r.coloursDropped)
         add("the colours are dropped: a picture has one");
     if (const int n = r.cornersLeftOut; n > 0)

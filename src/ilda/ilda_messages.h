@@ -16,6 +16,11 @@ std::string IldaProblemTextEn(IldaProblem problem, uint64_t offset);
 // stray bytes after them are not "not an ILDA file".
 std::string IldaScanWarningEn(IldaProblem problem, uint64_t offset);
 
+// Of the three Russian forms for 1, 2..4 and 5..20 things, the one that fits n.
+const char* russianForm(int n, const char* one, const char* few, const char* many);
+// A share (0..1) as a percentage with one decimal, with the given decimal mark.
+std::string percentText(double share, char mark);
+
 // What the import changed, one line per change; empty when the picture is the frame.
 std::string IldaImportReportRu(const IldaImportReport& report);
 std::string IldaImportReportEn(const IldaImportReport& report);

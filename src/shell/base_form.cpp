@@ -13,6 +13,7 @@
 #include "shell/widgets/paint_box.h"
 #include "shell/widgets/scroll_bar.h"
 #include "shell/widgets/speed_button.h"
+#include "vector/drawing_commands.h"
 
 namespace orved {
 
@@ -68,6 +69,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     buildToolbar();
     buildInterchangeButtons();
     buildProjectorButton();
+    buildDrawingButtons();
     buildDrawingArea();
     buildFigureGroup();
     buildSecondHalfGroup();

@@ -21,6 +21,7 @@ class QGroupBox;
 namespace orved {
 
 class ColorBox;
+class DrawingUi;
 class Label;
 class PaintBox;
 class ProjectorWindow;
@@ -180,6 +181,16 @@ public:
     void SpeedButtonProjectorClick();
     ProjectorWindow* projectorWindow() const { return m_projector; }
 
+    // Drawings and even spacing. The drawing commands ask through a DrawingUi: the real
+    // dialogs unless a test gives its own.
+    SpeedButton* SpeedButtonSvgImport = nullptr;
+    SpeedButton* SpeedButtonText = nullptr;
+    SpeedButton* SpeedButtonEqualize = nullptr;
+    void SpeedButtonSvgImportClick();
+    void SpeedButtonTextClick();
+    void SpeedButtonEqualizeClick();
+    void setDrawingUi(std::unique_ptr<DrawingUi> ui);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -206,6 +217,10 @@ private:
     void rememberIldaOriginal(const std::vector<IldaPoint>& points);
     ProjectorWindow* m_projector = nullptr;
     ScanFrame m_ildaOriginal;
+
+    // Drawings.
+    void buildDrawingButtons();
+    std::unique_ptr<DrawingUi> m_drawingUi;
 
     Editor m_ed;
     Surfaces m_surfaces;

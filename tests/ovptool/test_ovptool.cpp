@@ -134,7 +134,9 @@ void TestOvptool::commandLine_data()
     row("frame of an ovp", {"convert", "pic.ovp", "x.ild", "--frame", "2"}, 2, "--frame applies only to ILDA input");
     row("scale of an ild", {"convert", "pic.ovp", "x.ild", "--scale", "2"}, 2, "--scale applies only to SVG and PNG");
     row("scale too large", {"convert", "pic.ovp", "x.png", "--scale", "17"}, 2, "--scale must be a whole number");
-    row("svg input", {"convert", "pic.svg", "x.ovp"}, 2, "input must be an .ovp or .ild file");
+    row("gif input", {"convert", "pic.gif", "x.ovp"}, 2, "input must be an .ovp, .ild or .svg file");
+    row("missing drawing", {"convert", "none.svg", "x.ovp"}, 1, "cannot read 'none.svg': File not found");
+    row("margin of an ovp", {"convert", "pic.ovp", "x.ovp", "--margin", "3"}, 2, "--margin applies only to SVG input");
     row("jpeg output", {"convert", "pic.ovp", "x.jpg"}, 2, "output must be an .ovp, .ild, .svg or .png file");
     row("missing input", {"convert", "none.ovp", "x.ild"}, 1, "cannot read 'none.ovp': File not found");
     row("short picture", {"info", "short.ovp"}, 1, "'short.ovp' is not a picture file: it is shorter than 2048 bytes");

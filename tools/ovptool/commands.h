@@ -11,6 +11,8 @@ int commandInfo(const std::vector<std::string>& argv);
 int commandConvert(const std::vector<std::string>& argv);
 int commandFigure(const std::vector<std::string>& argv);
 int commandSimulate(const std::vector<std::string>& argv);
+int commandText(const std::vector<std::string>& argv);
+int commandEqualize(const std::vector<std::string>& argv);
 
 // The names of the figure kinds, for messages.
 extern const char* const kFigureKinds;

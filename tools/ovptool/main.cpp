@@ -20,9 +20,15 @@ Commands:
                         simulate); for an ILDA file also its frames (name, format,
                         points, lit points, dark moves, corners)
   convert IN OUT        convert a picture; the kinds follow the extensions:
-                        IN is .ovp or .ild, OUT is .ovp, .ild, .svg or .png
+                        IN is .ovp, .ild or .svg (a drawing: its visible shapes
+                        made into 256 points, corners kept), OUT is .ovp, .ild,
+                        .svg or .png
   figure KIND -o OUT    make a start figure exactly as the editor's figure buttons
                         do; KIND is circle, polygon, hline, vline, star or centre
+  text TEXT -o OUT      make a line of text into a picture, as the editor's text
+                        button does
+  equalize IN OUT       spread the points evenly along the picture's path, its
+                        corners kept, as the editor's even-spacing button does
   simulate IN -o OUT.png
                         draw the picture as a laser projector will (scanners
                         that lag, round corners and overshoot; the beam brighter
@@ -36,7 +42,13 @@ ILDA input (info, convert):
                         corners kept; what that changes is said on stderr
   --keep-order          visit the frame's strokes in the file's order instead of
                         the order with the shortest lit joins between them
-Output (convert, figure):
+SVG input (convert), text (text):
+  --margin N            free units left around the drawing, 0..100 (default 8);
+                        what the picture changed is said on stderr
+Text (text):
+  --font FAMILY         an installed font family (default "DejaVu Sans")
+  --bold, --italic      the bold or italic face
+Output (convert, figure, text, equalize):
   --format 5|1          ILDA: format 5, true colour (default), or format 1,
                         palette index 24, for older players
   --color RRGGBB        ILDA format 5: colour of the points (default 00FF00)
@@ -49,7 +61,7 @@ Projector (info, simulate):
   --zoom N              simulate: pixels per coordinate step, 1..4 (default 2)
   --picture             simulate an ILDA frame as the 256-point picture the editor
                         makes of it, instead of as it is
-Figure (figure):
+Figure (figure), text (text):
   -o, --output FILE     the file to write (.ovp, .ild, .svg or .png)
   --size-x N            size X, 20..250 (default 200)
   --size-y N            size Y, 20..250 (default 200)
@@ -102,6 +114,10 @@ int main(int argc, char** argv)
             return commandConvert(args);
         if (command == "figure")
             return commandFigure(args);
+        if (command == "text")
+            return commandText(args);
+        if (command == "equalize")
+            return commandEqualize(args);
         if (command == "simulate")
             return commandSimulate(args);
         return usageError("unknown command '" + command + "'");

@@ -5,8 +5,11 @@
 
 #include "export/png_picture_encoder.h"
 #include "files/picture_encoders.h"
+#include "font_session.h"
 #include "ilda/ilda_messages.h"
 #include "printable.h"
+#include "vector/drawing_picture.h"
+#include "vector/svg_drawing.h"
 
 namespace ovptool {
 
@@ -40,13 +43,16 @@ Rgb parseColour(const std::string& text)
 void checkInputOptions(const std::string& path, const Args& args)
 {
     const std::string ext = fileExtension(path);
-    if (ext != "ovp" && ext != "ild")
-        throw UsageError("cannot read " + quoted(path) + ": input must be an .ovp or .ild file");
+    if (ext != "ovp" && ext != "ild" && ext != "svg")
+        throw UsageError("cannot read " + quoted(path) + ": input must be an .ovp, .ild or .svg file");
     if (args.has("--frame") && ext != "ild")
         throw UsageError("option --frame applies only to ILDA input");
+    if (args.has("--margin") && ext != "svg")
+        throw UsageError("option --margin applies only to SVG input");
     if (args.has("--keep-order") && ext != "ild")
         throw UsageError("option --keep-order applies only to ILDA input");
     args.number("--frame", 1, 65536, 1);
+    args.number("--margin", 0, kMaxMargin, kDefaultMargin);
 }
 
 void checkOutputOptions(const std::string& path, const Args& args)
@@ -117,6 +123,23 @@ Picture readPicture(const std::string& path, const Args& args)
             throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
         if (!r.ok())
             throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
+        return p;
+    }
+    if (fileExtension(path) == "svg") {
+        const FontSession fonts;  // for text inside the drawing
+        std::vector<Outline> drawing;
+        int64_t detail = 0;
+        DrawingProblem problem = readSvgDrawing(path, drawing, &detail);
+        IldaImportReport report;
+        if (problem == DrawingProblem::None)
+            problem = drawingToPicture(drawing, args.number("--margin", 0, kMaxMargin, kDefaultMargin), p.x, p.y,
+                                       nullptr, &report);
+        if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)
+            throw Failure("cannot read " + quoted(path) + ": " + drawingProblemTextEn(problem, detail));
+        if (problem != DrawingProblem::None)
+            throw Failure(quoted(path) + ": " + drawingProblemTextEn(problem, detail));
+        if (report.changed())
+            std::cerr << "ovptool: " << quoted(path) << ": " << drawingReportTextEn(report) << '\n';
         return p;
     }
     const IldaFile in = openIldaInput(path);

@@ -1,6 +1,6 @@
 // Pictures in and out of files for ovptool, the format chosen by the file's extension:
-// .ovp and .ild are read; .ovp, .ild, .svg and .png are written. The reading and writing
-// are the core's; what is here is the options and the wording of failures.
+// .ovp, .ild and .svg (a drawing) are read; .ovp, .ild, .svg and .png are written. The
+// reading and writing are the core's; what is here is the options and the wording of failures.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ namespace ovptool {
 using orved::Picture;
 
 // The options that readPicture and writePicture understand: with values, and flags.
-inline const std::set<std::string> kInputOptions = {"--frame"};
+inline const std::set<std::string> kInputOptions = {"--frame", "--margin"};
 inline const std::set<std::string> kInputFlags = {"--keep-order"};
 inline const std::set<std::string> kOutputOptions = {"--format", "--color", "--scale"};
 
@@ -34,7 +34,9 @@ int chosenFrame(const std::string& path, const orved::IldaFile& in, const Args& 
 orved::IldaProblem loadFrame(const std::string& path, const orved::IldaFile& in, int frame, const Args& args,
                              Picture& p);
 
-// An .ovp picture, or the chosen frame of an ILDA file made into 256 points.
+// An .ovp picture, the chosen frame of an ILDA file made into 256 points, or an SVG
+// drawing's visible shapes fitted with --margin free units (what that changed is said on
+// stderr).
 Picture readPicture(const std::string& path, const Args& args);
 
 void writePicture(const std::string& path, const Picture& picture, const Args& args);

@@ -1,0 +1,50 @@
+// A drawing made of strokes (polylines in any units: an SVG document's outlines, the
+// outlines of a line of text) fitted into the picture's square and made into 256 points as
+// an ILDA frame is: strokes in the order with the shortest joins, corners kept.
+#pragma once
+
+#include <vector>
+
+#include "ilda/ilda_import_report.h"
+#include "model/editor_state.h"
+
+namespace orved {
+
+struct StrokePoint {
+    double x = 0;
+    double y = 0;
+    bool operator==(const StrokePoint&) const = default;
+};
+
+// One connected line of the drawing. A closed stroke returns from its last point to its
+// first; an open one ends where it ends and the beam jumps on from there.
+struct Stroke {
+    std::vector<StrokePoint> points;
+    bool closed = false;
+};
+
+using Strokes = std::vector<Stroke>;
+
+// Free picture units left on every side of the fitted drawing.
+inline constexpr int kDefaultMargin = 8;
+inline constexpr int kMaxMargin = 100;
+
+// How the drawing was placed: picture = drawing * scale + offset, on both axes alike.
+struct StrokeFit {
+    double scale = 1;
+    double dx = 0;
+    double dy = 0;
+};
+
+// Scales and moves every stroke so that the drawing's bounding box fits into
+// margin..255-margin with its aspect ratio kept, centred. A drawing with no extent (one
+// place) lands in the centre. The margin is clamped to 0..kMaxMargin.
+StrokeFit FitStrokes(Strokes& strokes, int margin);
+
+// The fitted strokes as 256 points: they go in as the lit strokes of an ILDA frame, the
+// moves between them dark, and come out as an imported frame does, with its report of the
+// joins drawn and the corners that did not fit. False when no stroke has any length
+// (nothing would be seen); then x, y and the report are left as they were.
+bool StrokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportReport* report = nullptr);
+
+}  // namespace orved

@@ -1,0 +1,132 @@
+// The drawing dialog: every change of the text, the font or the margin makes the picture
+// again, so the preview always shows what OK will put in place.
+#include "shell/drawing_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "export/picture_png.h"
+#include "ilda/stroke_picture.h"
+#include "vector/drawing_picture.h"
+
+namespace orved {
+
+namespace {
+
+QString fontName(const QFont& font)
+{
+    return QStringLiteral("%1, %2").arg(font.family()).arg(font.pointSizeF());
+}
+
+}  // namespace
+
+DrawingDialog::DrawingDialog(Kind kind, QWidget* parent) : QDialog(parent), m_kind(kind)
+{
+    setWindowTitle(kind == Kind::Text ? QStringLiteral("Текст") : QStringLiteral("Рисунок SVG"));
+    auto* form = new QFormLayout;
+    if (kind == Kind::Text) {
+        textEdit = new QLineEdit(this);
+        textEdit->setObjectName(QStringLiteral("textEdit"));
+        form->addRow(QStringLiteral("Текст:"), textEdit);
+        fontButton = new QPushButton(this);
+        fontButton->setObjectName(QStringLiteral("fontButton"));
+        form->addRow(QStringLiteral("Шрифт:"), fontButton);
+        m_font = QFont(QStringLiteral("DejaVu Sans"), kTextPointSize);
+        connect(textEdit, &QLineEdit::textChanged, this, &DrawingDialog::refresh);
+        connect(fontButton, &QPushButton::clicked, this, &DrawingDialog::chooseFont);
+    }
+    marginBox = new QSpinBox(this);
+    marginBox->setObjectName(QStringLiteral("marginBox"));
+    marginBox->setRange(0, kMaxMargin);
+    marginBox->setValue(kDefaultMargin);
+    marginBox->setToolTip(QStringLiteral("Свободное поле вокруг рисунка, в единицах картинки"));
+    form->addRow(QStringLiteral("Поле:"), marginBox);
+    connect(marginBox, &QSpinBox::valueChanged, this, &DrawingDialog::refresh);
+
+    preview = new QLabel(this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setFixedSize(kPointCount, kPointCount);
+    status = new QLabel(this);
+    status->setObjectName(QStringLiteral("status"));
+    status->setWordWrap(true);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(preview, 0, Qt::AlignHCenter);
+    layout->addWidget(status);
+    layout->addWidget(buttons);
+    refresh();
+}
+
+void DrawingDialog::setDrawing(std::vector<Outline> drawing)
+{
+    m_drawing = std::move(drawing);
+    refresh();
+}
+
+void DrawingDialog::setText(const QString& text)
+{
+    if (textEdit)
+        textEdit->setText(text);
+}
+
+void DrawingDialog::setTextFont(const QFont& font)
+{
+    m_font = font;
+    refresh();
+}
+
+void DrawingDialog::setMargin(int margin)
+{
+    marginBox->setValue(margin);
+}
+
+QString DrawingDialog::text() const
+{
+    return textEdit ? textEdit->text() : QString();
+}
+
+int DrawingDialog::margin() const
+{
+    return marginBox->value();
+}
+
+void DrawingDialog::chooseFont()
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, m_font, this, QStringLiteral("Шрифт"));
+    if (ok)
+        setTextFont(font);
+}
+
+void DrawingDialog::refresh()
+{
+    if (fontButton)
+        fontButton->setText(fontName(m_font));
+    IldaImportReport report;
+    const DrawingProblem problem = m_kind == Kind::Text
+                                       ? textToPicture(text(), m_font, margin(), m_x, m_y, nullptr, &report)
+                                       : drawingToPicture(m_drawing, margin(), m_x, m_y, nullptr, &report);
+    m_hasPicture = problem == DrawingProblem::None;
+    if (m_hasPicture) {
+        preview->setPixmap(QPixmap::fromImage(PictureImage(m_x, m_y)));
+    } else {
+        QPixmap blank(kPointCount, kPointCount);
+        blank.fill(Qt::black);
+        preview->setPixmap(blank);
+    }
+    // With a picture, what it changes in the drawing; without one, why.
+    status->setText(QString::fromStdString(m_hasPicture ? drawingReportTextRu(report) : drawingProblemTextRu(problem)));
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(m_hasPicture);
+}
+
+}  // namespace orved

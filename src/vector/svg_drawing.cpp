@@ -1,0 +1,66 @@
+// Reading an SVG file into outlines: limits and references first, then Qt Svg renders the
+// document onto the recording device.
+#include "vector/svg_drawing.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cerrno>
+
+#include "ilda/byte_source.h"
+#include "vector/svg_check.h"
+
+namespace orved {
+
+QRectF svgRenderBounds(const QSvgRenderer& renderer)
+{
+    const QRectF box = renderer.viewBoxF();
+    if (!box.isEmpty())
+        return box;
+    const QSize size = renderer.defaultSize();
+    return QRectF(QPointF(0, 0), size.isEmpty() ? QSizeF(100, 100) : QSizeF(size));
+}
+
+DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outlines, int64_t* detail)
+{
+    const SvgCheck check = checkSvgDocument(bytes);
+    if (detail)
+        *detail = check.line;
+    if (check.problem != DrawingProblem::None)
+        return check.problem;
+    QSvgRenderer renderer;
+    if (!renderer.load(bytes) || !renderer.isValid())
+        return DrawingProblem::Damaged;
+    PathRecorder recorder(kMaxOutlineElements);
+    {
+        QPainter painter(&recorder);
+        renderer.render(&painter, svgRenderBounds(renderer));
+    }
+    if (recorder.overflowed())
+        return DrawingProblem::TooComplex;
+    outlines = recorder.takeOutlines();
+    return outlines.empty() ? DrawingProblem::NoVisibleShape : DrawingProblem::None;
+}
+
+DrawingProblem readSvgDrawing(const std::string& path, std::vector<Outline>& outlines, int64_t* detail)
+{
+    int err = 0;
+    const auto src = FileSource::open(path, &err);
+    if (detail)
+        *detail = err;
+    if (!src) {
+        if (err == ENOENT)
+            return DrawingProblem::NotFound;
+        return err == EISDIR || err == EINVAL ? DrawingProblem::NotRegular : DrawingProblem::ReadFailed;
+    }
+    if (src->size() > kMaxSvgFileBytes)
+        return DrawingProblem::TooLarge;
+    QByteArray bytes(static_cast<qsizetype>(src->size()), Qt::Uninitialized);
+    if (!src->read(0, bytes.data(), static_cast<size_t>(bytes.size()))) {
+        if (detail)
+            *detail = EIO;
+        return DrawingProblem::ReadFailed;
+    }
+    return svgDrawing(bytes, outlines, detail);
+}
+
+}  // namespace orved

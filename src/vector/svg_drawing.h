@@ -1,0 +1,28 @@
+// The visible shapes of an SVG drawing, as Qt Svg's own parser and renderer see them:
+// fills and strokes, with transforms, groups, <use>, basic shapes and paths.
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+#include <string>
+#include <vector>
+
+#include "vector/drawing_problem.h"
+#include "vector/path_recorder.h"
+
+class QSvgRenderer;
+
+namespace orved {
+
+// The rectangle a document is rendered into: its own view box, so that the outlines come
+// in the document's user units (its size, or 100 x 100, when it has no view box).
+QRectF svgRenderBounds(const QSvgRenderer& renderer);
+
+// The outlines drawn by an SVG document held in memory. detail: the damaged line.
+DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outlines, int64_t* detail = nullptr);
+
+// The same from a file; its size is checked before anything is read, and only the file
+// itself is read. detail: the system's error number or the damaged line.
+DrawingProblem readSvgDrawing(const std::string& path, std::vector<Outline>& outlines, int64_t* detail = nullptr);
+
+}  // namespace orved

@@ -1,0 +1,46 @@
+// Checks shared by the drawing tests: how far picture points lie from the drawing as Qt
+// renders it, and corner finding.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "ilda/stroke_picture.h"
+#include "model/editor_state.h"
+#include "vector/svg_drawing.h"
+
+namespace orved::testing {
+
+// The SVG document rendered into the 256 x 256 picture square, placed as the picture was:
+// picture coordinate c is the centre of pixel c.
+inline QImage renderedAsPlaced(const QByteArray& svg, const StrokeFit& fit)
+{
+    QImage image(kPointCount, kPointCount, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(QTransform(fit.scale, 0, 0, fit.scale, fit.dx + 0.5, fit.dy + 0.5));
+    renderer.render(&p, svgRenderBounds(renderer));
+    return image;
+}
+
+// The picture's points that have no painted pixel within one unit.
+inline QList<int> pointsOffTheDrawing(const Points& x, const Points& y, const QImage& image)
+{
+    QList<int> off;
+    for (int i = 0; i < kPointCount; ++i) {
+        bool painted = false;
+        for (int dy = -1; dy <= 1 && !painted; ++dy)
+            for (int dx = -1; dx <= 1 && !painted; ++dx) {
+                const int px = x[i] + dx, py = y[i] + dy;
+                painted = image.rect().contains(px, py) && qAlpha(image.pixel(px, py)) > 0;
+            }
+        if (!painted)
+            off << i + 1;
+    }
+    return off;
+}
+
+}  // namespace orved::testing
