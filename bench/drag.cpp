@@ -125,7 +125,7 @@ void BM_AreaShift255(benchmark::State& state)
     s.AreaRight = 0;
     s.AreaTop = 0;
     s.AreaBottom = 255;
-    AreaMouseDown(s, MouseButton::Left, 0, 127);
+    areaMouseDown(s, MouseButton::Left, 0, 127);
     int step = 0;
     for (auto _ : state) {
         // Across the whole surface and back: 255 units each time.

@@ -37,7 +37,7 @@ struct LiveFigure {
         ed.host = &host;
         ClearPicture(ed);
         SpeedButtonCucleClick(ed);
-        SetScrollBarPosition(ed, ScrollBarId::Mode, 12);
+        setScrollBarPosition(ed, ScrollBarId::Mode, 12);
     }
 };
 
@@ -57,7 +57,7 @@ void BM_LiveStep(benchmark::State& state)
     int option = 100;
     for (auto _ : state) {
         option = option == 100 ? 101 : 100;
-        SetScrollBarPosition(f.ed, ScrollBarId::Option, option);
+        setScrollBarPosition(f.ed, ScrollBarId::Option, option);
         benchmark::DoNotOptimize(f.host.surfaces().draw.constBits());
     }
 }

@@ -101,8 +101,8 @@ void BM_ImportFrame(benchmark::State& state)
     for (auto _ : state) {
         int err = 0;
         const auto src = FileSource::open(path, &err);
-        const IldaScan scan = ScanIlda(*src);
-        LoadIldaFrame(*src, scan.frames.at(0), x, y);
+        const IldaScan scan = scanIlda(*src);
+        loadIldaFrame(*src, scan.frames.at(0), x, y);
         benchmark::DoNotOptimize(x.data());
     }
 }
@@ -124,7 +124,7 @@ void BM_Resample100k(benchmark::State& state)
     const std::vector<IldaPoint> frame = longFrame(kPathPoints);
     Points x{}, y{};
     for (auto _ : state) {
-        IldaFrameToPicture(frame, x, y);
+        ildaFrameToPicture(frame, x, y);
         benchmark::DoNotOptimize(x.data());
     }
 }

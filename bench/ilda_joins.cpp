@@ -108,19 +108,19 @@ double median(std::vector<double> v)
 void printJoinShares()
 {
     constexpr unsigned kFrames = 400;
-    std::vector<double> fileOrder, chosen;
+    std::vector<double> fileShares, chosen;
     for (unsigned seed = 1; seed <= kFrames; ++seed) {
         const std::vector<IldaPoint> frame = generatedFrame(seed);
         Points x{}, y{};
         IldaImportReport kept, ordered;
-        IldaFrameToPicture(frame, x, y, {true}, &kept);
-        IldaFrameToPicture(frame, x, y, {false}, &ordered);
-        fileOrder.push_back(kept.joinShare);
+        ildaFrameToPicture(frame, x, y, {true}, &kept);
+        ildaFrameToPicture(frame, x, y, {false}, &ordered);
+        fileShares.push_back(kept.joinShare);
         chosen.push_back(ordered.joinShare);
     }
     std::printf(
         "median share of the path in joins over %u generated frames: file order %.1f %%, chosen order %.1f %%\n",
-        kFrames, 100 * median(fileOrder), 100 * median(chosen));
+        kFrames, 100 * median(fileShares), 100 * median(chosen));
 }
 
 // Every other point dark: 32 768 strokes of one point each, scattered.
@@ -139,7 +139,7 @@ void BM_ImportMostStrokesKeptOrder(benchmark::State& state)
     const std::vector<IldaPoint> frame = mostStrokes();
     Points x{}, y{};
     for (auto _ : state) {
-        IldaFrameToPicture(frame, x, y, {true});
+        ildaFrameToPicture(frame, x, y, {true});
         benchmark::DoNotOptimize(x.data());
     }
 }
@@ -150,7 +150,7 @@ void BM_ImportMostStrokes(benchmark::State& state)
     const std::vector<IldaPoint> frame = mostStrokes();
     Points x{}, y{};
     for (auto _ : state) {
-        IldaFrameToPicture(frame, x, y);
+        ildaFrameToPicture(frame, x, y);
         benchmark::DoNotOptimize(x.data());
     }
 }

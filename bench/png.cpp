@@ -44,7 +44,7 @@ void BM_DrawRandomPicture(benchmark::State& state)
 {
     const RandomPicture p;
     for (auto _ : state) {
-        const QImage image = PictureImage(p.x, p.y, kScale);
+        const QImage image = pictureImage(p.x, p.y, kScale);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -54,7 +54,7 @@ void BM_PngRandomPicture(benchmark::State& state)
 {
     const RandomPicture p;
     for (auto _ : state) {
-        const QByteArray png = PicturePng(p.x, p.y, kScale);
+        const QByteArray png = picturePng(p.x, p.y, kScale);
         benchmark::DoNotOptimize(png.constData());
     }
 }

@@ -41,12 +41,12 @@ BENCHMARK(BM_FullReturn);
 void BM_SimulatedFrame(benchmark::State& state)
 {
     const EditorState s = busyPicture();
-    const ScannerModel scanner = ScannerFromRating(kDefaultScannerRating);
+    const ScannerModel scanner = scannerFromRating(kDefaultScannerRating);
     BeamImage beam(2);  // the window's own zoom
     for (auto _ : state) {
-        const ScanFrame frame = FrameFromPicture(s.PointX, s.PointY);
-        const ScanTrace trace = SimulateScan(frame, 30000, scanner);
-        const ScanReadout readout = ReadScan(frame, trace, scanner);
+        const ScanFrame frame = frameFromPicture(s.PointX, s.PointY);
+        const ScanTrace trace = simulateScan(frame, 30000, scanner);
+        const ScanReadout readout = readScan(frame, trace, scanner);
         // With persistence, as the window draws while the picture changes.
         beam.expose(trace, 0.45f);
         beam.markPoints(frame, readout.lagging);

@@ -17,11 +17,11 @@ constexpr size_t kFramesTried = 4;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const MemorySource source({data, size});
-    const IldaScan scan = ScanIlda(source);
+    const IldaScan scan = scanIlda(source);
     for (size_t i = 0; i < scan.frames.size() && i < kFramesTried; ++i) {
         Points x{};
         Points y{};
-        LoadIldaFrame(source, scan.frames[i], x, y);
+        loadIldaFrame(source, scan.frames[i], x, y);
     }
     return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Points x{};
             Points y{};
             takePoints(image, x, y);
-            [[maybe_unused]] const PictureStats stats = MeasurePicture(x, y);
+            [[maybe_unused]] const PictureStats stats = measurePicture(x, y);
         }
     }
     ::close(fd);

@@ -31,7 +31,7 @@ inline void decode(const uint8_t* data, size_t size, const char* extension)
     ensureGuiApplication();
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const TracingPicture picture =
-        DecodeTracingPicture(bytes, QString::fromLatin1(extension), QSize(kFuzzImageSide, kFuzzImageSide));
+        decodeTracingPicture(bytes, QString::fromLatin1(extension), QSize(kFuzzImageSide, kFuzzImageSide));
     if (picture.ok() == !picture.error.isEmpty())
         __builtin_trap();
 }

@@ -118,7 +118,7 @@ int decode(int argc, char** argv, int replyFd)
     if (data.size() > kMaxTracingFileBytes)
         picture = TracingPicture::failure(QStringLiteral("The picture file is too large to load"));
     else
-        picture = FitTracingPicture(DecodeTracingPicture(data, extension, size), size,
+        picture = fitTracingPicture(decodeTracingPicture(data, extension, size), size,
                                     stretch ? TracingFit::Stretch : TracingFit::KeepAspect);
     if (picture.ok())
         picture.image = picture.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

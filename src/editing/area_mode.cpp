@@ -62,7 +62,7 @@ void PaintBoxDrawDblClick(Editor& ed)
     ed.FullReturn(Redraw::Restore);
 }
 
-void AreaMouseDown(EditorState& s, MouseButton button, int X, int Y)
+void areaMouseDown(EditorState& s, MouseButton button, int X, int Y)
 {
     switch (button) {
         case MouseButton::Left:
@@ -85,7 +85,7 @@ void AreaMouseDown(EditorState& s, MouseButton button, int X, int Y)
     }
 }
 
-void AreaMouseMove(Editor& ed, int X, int Y)
+void areaMouseMove(Editor& ed, int X, int Y)
 {
     switch (ed.DragMode) {
         case Dragging::Left:

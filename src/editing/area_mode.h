@@ -12,11 +12,11 @@ void PaintBoxDrawDblClick(Editor& ed);
 // Press in area mode, X and Y in point units. Left: orders the corners, selects the points
 // inside the rectangle (border included) and anchors the shift. Right: starts a rubber band
 // at the press. The caller takes the undo snapshot afterwards.
-void AreaMouseDown(EditorState& s, MouseButton button, int X, int Y);
+void areaMouseDown(EditorState& s, MouseButton button, int X, int Y);
 
 // Move in area mode: shifts during a left drag (the caller's change detection redraws),
 // moves the second corner and redraws during a rubber band.
-void AreaMouseMove(Editor& ed, int X, int Y);
+void areaMouseMove(Editor& ed, int X, int Y);
 
 // Shifts the rectangle and the selected points from the anchor toward (X, Y), X first,
 // one unit at a time; a step is blocked while the rectangle's leading edge is at 0 or 255,

@@ -17,7 +17,7 @@ constexpr double kStep = 0.25;
 
 }  // namespace
 
-void EqualizePoints(Points& x, Points& y)
+void equalizePoints(Points& x, Points& y)
 {
     std::vector<PathVertex> path;
     for (int i = 0; i < kPointCount; ++i) {
@@ -33,13 +33,13 @@ void EqualizePoints(Points& x, Points& y)
     // The first step starts at point 1 (repeats of it move nothing), so it stays point 1.
     if (path.empty())
         return;  // every point in one place: nothing to spread
-    ResamplePath(path, x, y);
+    resamplePath(path, x, y);
 }
 
-void EqualizePicture(Editor& ed)
+void equalizePicture(Editor& ed)
 {
     ToUndo(ed);
-    EqualizePoints(ed.PointX, ed.PointY);
+    equalizePoints(ed.PointX, ed.PointY);
     ed.SpeedButton128Down = false;
     switchFigureGenerationOff(ed);
     ed.FullReturn(Redraw::Restore);

@@ -8,10 +8,10 @@ namespace orved {
 
 // The points redistributed along their own closed path (point 256 back to point 1
 // included): corners stay points, the others lie evenly between them.
-void EqualizePoints(Points& x, Points& y);
+void equalizePoints(Points& x, Points& y);
 
 // The edit of the even-spacing button: snapshot, redistribution, figure generation and the
 // second-half completion off (they would redraw over it), redraw.
-void EqualizePicture(Editor& ed);
+void equalizePicture(Editor& ed);
 
 }  // namespace orved

@@ -10,7 +10,7 @@ struct SurfacePoint {
 };
 
 // Halves toward zero, then clamps X high, Y high, X low, Y low into 0..255.
-constexpr SurfacePoint PixelToPoint(int x, int y)
+constexpr SurfacePoint pixelToPoint(int x, int y)
 {
     SurfacePoint p{x / 2, y / 2};
     if (p.X > 255)

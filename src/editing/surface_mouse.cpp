@@ -53,9 +53,9 @@ void pointModeMove(EditorState& s, int X, int Y)
 
 void PaintBoxDrawMouseDown(Editor& ed, MouseButton button, int x, int y)
 {
-    const SurfacePoint p = PixelToPoint(x, y);
+    const SurfacePoint p = pixelToPoint(x, y);
     if (ed.AreaMode)
-        AreaMouseDown(ed, button, p.X, p.Y);
+        areaMouseDown(ed, button, p.X, p.Y);
     else
         pointModeDown(ed, button, p.X, p.Y);
     ToUndo(ed);
@@ -65,15 +65,15 @@ void PaintBoxDrawMouseMove(Editor& ed, int x, int y)
 {
     if (ed.DragMode != Dragging::Left)
         ed.HitPoint = kNoHitPoint;
-    const SurfacePoint p = PixelToPoint(x, y);
+    const SurfacePoint p = pixelToPoint(x, y);
     // The read-out shows Y growing upwards.
     ed.LabelPosY = "Y = " + std::to_string(255 - p.Y);
     ed.LabelPosX = "X = " + std::to_string(p.X);
     if (ed.AreaMode)
-        AreaMouseMove(ed, p.X, p.Y);
+        areaMouseMove(ed, p.X, p.Y);
     else
         pointModeMove(ed, p.X, p.Y);
-    RedrawIfChanged(ed);
+    redrawIfChanged(ed);
 }
 
 void PaintBoxDrawMouseUp(Editor& ed)
@@ -86,7 +86,7 @@ void PaintBoxDrawMouseUp(Editor& ed)
     ed.FullReturn(Redraw::Restore);
 }
 
-void RedrawIfChanged(Editor& ed)
+void redrawIfChanged(Editor& ed)
 {
     if (ed.PointX == ed.ShownX && ed.PointY == ed.ShownY)
         return;

@@ -20,6 +20,6 @@ void PaintBoxDrawMouseUp(Editor& ed);
 // End of every move: when the picture differs from the one last shown by this check,
 // completes the second half, remembers the result in ShownX/ShownY and redraws. Catches
 // changes made anywhere else too, at the next move over the surface.
-void RedrawIfChanged(Editor& ed);
+void redrawIfChanged(Editor& ed);
 
 }  // namespace orved

@@ -11,7 +11,7 @@
 
 namespace orved {
 
-QImage PictureImage(const Points& x, const Points& y, int scale)
+QImage pictureImage(const Points& x, const Points& y, int scale)
 {
     scale = std::max(scale, 1);
     const int side = kPointCount * scale;
@@ -24,7 +24,7 @@ QImage PictureImage(const Points& x, const Points& y, int scale)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, scale > 1);
     QPen pen(QColor(0x00, 0xFF, 0x00));
-    pen.setWidthF(PictureLineWidth(scale));
+    pen.setWidthF(pictureLineWidth(scale));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     p.setPen(pen);
@@ -34,7 +34,7 @@ QImage PictureImage(const Points& x, const Points& y, int scale)
     QPolygonF path;
     for (int i = 0; i < kPointCount; ++i)
         path << QPointF((x[i] + shift) * scale, (y[i] + shift) * scale);
-    if (PictureLineWidth(scale) <= 1.0) {
+    if (pictureLineWidth(scale) <= 1.0) {
         p.drawPolygon(path);  // hairlines: the whole loop costs no more than its pieces
     } else {
         // A wide outline of the whole self-crossing loop is filled as one shape, at a cost
@@ -47,12 +47,12 @@ QImage PictureImage(const Points& x, const Points& y, int scale)
     return image;
 }
 
-QByteArray PicturePng(const Points& x, const Points& y, int scale)
+QByteArray picturePng(const Points& x, const Points& y, int scale)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!PictureImage(x, y, scale).save(&buffer, "PNG"))
+    if (!pictureImage(x, y, scale).save(&buffer, "PNG"))
         return {};
     return bytes;
 }

@@ -12,9 +12,9 @@ namespace orved {
 // The resolution written into the file: 96 dots per inch.
 inline constexpr int kPngDotsPerMeter = 3780;
 
-QImage PictureImage(const Points& x, const Points& y, int scale = 1);
+QImage pictureImage(const Points& x, const Points& y, int scale = 1);
 
 // PNG file content; empty when encoding fails.
-QByteArray PicturePng(const Points& x, const Points& y, int scale = 1);
+QByteArray picturePng(const Points& x, const Points& y, int scale = 1);
 
 }  // namespace orved

@@ -11,7 +11,7 @@ namespace orved {
 
 std::vector<uint8_t> PngPictureEncoder::encodePng(const Picture& picture, int scale) const
 {
-    const QByteArray png = PicturePng(picture.x, picture.y, scale);
+    const QByteArray png = picturePng(picture.x, picture.y, scale);
     return {png.begin(), png.end()};
 }
 

@@ -28,7 +28,7 @@ ScrollBarState& scrollBar(EditorState& s, ScrollBarId id)
     return s.ScrollBarHalf128;
 }
 
-bool SetScrollBarPosition(Editor& ed, ScrollBarId id, int position)
+bool setScrollBarPosition(Editor& ed, ScrollBarId id, int position)
 {
     ScrollBarState& bar = scrollBar(ed, id);
     const int clamped = std::clamp(position, bar.Min, bar.Max);
@@ -62,7 +62,7 @@ void ScrollBarGorzFiguraChange(Editor& ed)
     const int position = ed.ScrollBarGorzFigura.Position;
     ed.LabelSizeX = std::to_string(position);
     if (ed.CheckBoxSizeTogezeChecked)
-        SetScrollBarPosition(ed, ScrollBarId::VertFigura, position);
+        setScrollBarPosition(ed, ScrollBarId::VertFigura, position);
     FigureGreate(ed);
 }
 
@@ -71,7 +71,7 @@ void ScrollBarVertFiguraChange(Editor& ed)
     const int position = ed.ScrollBarVertFigura.Position;
     ed.LabelSizeY = std::to_string(position);
     if (ed.CheckBoxSizeTogezeChecked)
-        SetScrollBarPosition(ed, ScrollBarId::GorzFigura, position);
+        setScrollBarPosition(ed, ScrollBarId::GorzFigura, position);
     FigureGreate(ed);
 }
 
@@ -103,8 +103,8 @@ void SpeedButtonOffMadeClick(Editor& ed)
 void SpeedButtonCucleClick(Editor& ed)
 {
     ed.FigureButtonDown = FigureButton::Cucle;
-    SetScrollBarPosition(ed, ScrollBarId::Option, 1);
-    SetScrollBarPosition(ed, ScrollBarId::Mode, 1);
+    setScrollBarPosition(ed, ScrollBarId::Option, 1);
+    setScrollBarPosition(ed, ScrollBarId::Mode, 1);
     ed.FigureType = FigureKind::Circle;
     FigureGreate(ed);
 }
@@ -112,8 +112,8 @@ void SpeedButtonCucleClick(Editor& ed)
 void SpeedButtonTreugClick(Editor& ed)
 {
     ed.FigureButtonDown = FigureButton::Treug;
-    SetScrollBarPosition(ed, ScrollBarId::Mode, 4);
-    SetScrollBarPosition(ed, ScrollBarId::Option, 1);
+    setScrollBarPosition(ed, ScrollBarId::Mode, 4);
+    setScrollBarPosition(ed, ScrollBarId::Option, 1);
     ToUndo(ed);
     ed.FigureType = FigureKind::Polygon;
     FigureGreate(ed);
@@ -122,7 +122,7 @@ void SpeedButtonTreugClick(Editor& ed)
 void SpeedButtonLinesClick(Editor& ed)
 {
     ed.FigureButtonDown = FigureButton::Lines;
-    SetScrollBarPosition(ed, ScrollBarId::Option, 243);
+    setScrollBarPosition(ed, ScrollBarId::Option, 243);
     ed.FigureType = FigureKind::HLine;
     FigureGreate(ed);
 }
@@ -130,7 +130,7 @@ void SpeedButtonLinesClick(Editor& ed)
 void SpeedButtonLinesVertClick(Editor& ed)
 {
     ed.FigureButtonDown = FigureButton::LinesVert;
-    SetScrollBarPosition(ed, ScrollBarId::Option, 12);
+    setScrollBarPosition(ed, ScrollBarId::Option, 12);
     ed.FigureType = FigureKind::VLine;
     FigureGreate(ed);
 }

@@ -13,7 +13,7 @@ ScrollBarState& scrollBar(EditorState& s, ScrollBarId id);
 
 // Clamps the position to the bar's range; when that changes the position, assigns it and
 // runs the bar's change handler before returning true. An unchanged position runs nothing.
-bool SetScrollBarPosition(Editor& ed, ScrollBarId id, int position);
+bool setScrollBarPosition(Editor& ed, ScrollBarId id, int position);
 
 // Change handlers: the value label, the size lock, then the figure again.
 void ScrollBarGorzFiguraChange(Editor& ed);

@@ -27,8 +27,8 @@ void fullTurn(EditorState& s, uint8_t sizeX, uint8_t sizeY)
     for (int i = 0; i <= 255; ++i) {
         if (a <= 360)
             a += (i % 2 == 0) ? 2 : 1;
-        s.PointX[i] = SinusX(a, sizeX);
-        s.PointY[i] = SinusY((option + a) * (2 * s.ScrollBarMode.Position - 1), sizeY);
+        s.PointX[i] = sinusX(a, sizeX);
+        s.PointY[i] = sinusY((option + a) * (2 * s.ScrollBarMode.Position - 1), sizeY);
     }
 }
 

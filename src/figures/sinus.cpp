@@ -76,12 +76,12 @@ uint8_t toByte(long double f, uint8_t size)
 
 }  // namespace
 
-uint8_t SinusX(int32_t angle, uint8_t sizeX)
+uint8_t sinusX(int32_t angle, uint8_t sizeX)
 {
     return toByte(sine(angle), sizeX);
 }
 
-uint8_t SinusY(int32_t angle, uint8_t sizeY)
+uint8_t sinusY(int32_t angle, uint8_t sizeY)
 {
     return toByte(cosine(angle), sizeY);
 }

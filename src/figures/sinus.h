@@ -12,7 +12,7 @@ namespace orved {
 void Sinus(int32_t angle, uint8_t sizeX, uint8_t sizeY, uint8_t& x, uint8_t& y);
 
 // The X or the Y alone, for callers that use only one of them.
-uint8_t SinusX(int32_t angle, uint8_t sizeX);
-uint8_t SinusY(int32_t angle, uint8_t sizeY);
+uint8_t sinusX(int32_t angle, uint8_t sizeX);
+uint8_t sinusY(int32_t angle, uint8_t sizeY);
 
 }  // namespace orved

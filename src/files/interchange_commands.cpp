@@ -42,7 +42,7 @@ ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& na
         return ImportResult::Failed;
     }
     if (file.frameCount() == 0) {
-        ui.showError(IldaProblemTextRu(file.scan().problem, file.scan().problemOffset));
+        ui.showError(ildaProblemTextRu(file.scan().problem, file.scan().problemOffset));
         return ImportResult::Failed;
     }
     IldaFrameAnswer answer{file.firstLitFrame(), false};
@@ -56,14 +56,14 @@ ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& na
     IldaImportReport report;
     const IldaProblem problem = file.loadFrame(answer.frame, picture, {answer.keepOrder}, &report);
     if (problem != IldaProblem::None) {
-        ui.showError(IldaProblemTextRu(problem, 0));
+        ui.showError(ildaProblemTextRu(problem, 0));
         return ImportResult::Failed;
     }
     if (original && !file.readPoints(answer.frame, *original))
         original->clear();
-    ImportIldaPicture(ed, picture.x, picture.y);
+    importIldaPicture(ed, picture.x, picture.y);
     if (report.changed())
-        ui.showInformation(kTextIldaImportTitle, IldaImportReportRu(report));
+        ui.showInformation(kTextIldaImportTitle, ildaImportReportRu(report));
     return ImportResult::Imported;
 }
 

@@ -30,8 +30,8 @@ std::vector<uint8_t> encodeIlda(const Picture& p, const EncodeOptions& o, uint8_
     IldaWriteOptions w;
     w.format = format;
     w.colour = o.colour;
-    w.name = IldaName(o.name);
-    return WriteIldaPicture(p.x, p.y, w);
+    w.name = ildaName(o.name);
+    return writeIldaPicture(p.x, p.y, w);
 }
 
 std::vector<uint8_t> encodeIlda5(const Picture& p, const EncodeOptions& o, const PngEncoder&)
@@ -46,7 +46,7 @@ std::vector<uint8_t> encodeIlda1(const Picture& p, const EncodeOptions& o, const
 
 std::vector<uint8_t> encodeSvg(const Picture& p, const EncodeOptions& o, const PngEncoder&)
 {
-    const std::string svg = PictureSvg(p.x, p.y, o.scale);
+    const std::string svg = pictureSvg(p.x, p.y, o.scale);
     return {svg.begin(), svg.end()};
 }
 

@@ -30,22 +30,22 @@ IldaFile::IldaFile(const std::string& path)
         m_missing = err == ENOENT;
         return;
     }
-    m_scan = ScanIlda(*m_source);
+    m_scan = scanIlda(*m_source);
 }
 
 int IldaFile::firstLitFrame() const
 {
-    return m_source ? static_cast<int>(FirstLitFrame(*m_source, m_scan.frames)) + 1 : 1;
+    return m_source ? static_cast<int>(orved::firstLitFrame(*m_source, m_scan.frames)) + 1 : 1;
 }
 
 IldaFrameSummary IldaFile::summary(int frame) const
 {
-    return exists(frame) ? SummarizeIldaFrame(*m_source, info(frame)) : IldaFrameSummary{};
+    return exists(frame) ? summarizeIldaFrame(*m_source, info(frame)) : IldaFrameSummary{};
 }
 
 bool IldaFile::readPoints(int frame, std::vector<IldaPoint>& points) const
 {
-    return exists(frame) && ReadIldaPoints(*m_source, info(frame), points);
+    return exists(frame) && readIldaPoints(*m_source, info(frame), points);
 }
 
 IldaProblem IldaFile::loadFrame(int frame, Picture& picture, const IldaImportOptions& options,
@@ -55,7 +55,7 @@ IldaProblem IldaFile::loadFrame(int frame, Picture& picture, const IldaImportOpt
         return IldaProblem::FrameOutOfRange;
     Picture p;
     IldaImportReport r;
-    const IldaProblem problem = LoadIldaFrame(*m_source, info(frame), p.x, p.y, options, &r);
+    const IldaProblem problem = loadIldaFrame(*m_source, info(frame), p.x, p.y, options, &r);
     if (problem != IldaProblem::None)
         return problem;
     picture = p;

@@ -7,7 +7,7 @@
 
 namespace orved {
 
-std::string PictureSvg(const Points& x, const Points& y, int scale)
+std::string pictureSvg(const Points& x, const Points& y, int scale)
 {
     scale = std::max(scale, 1);
     const int side = kPointCount * scale;
@@ -17,7 +17,7 @@ std::string PictureSvg(const Points& x, const Points& y, int scale)
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side
       << "\" viewBox=\"0 0 256 256\">\n"
       << "<rect x=\"0\" y=\"0\" width=\"256\" height=\"256\" fill=\"#000000\"/>\n"
-      << "<path fill=\"none\" stroke=\"#00ff00\" stroke-width=\"" << PictureLineWidth(scale) / scale
+      << "<path fill=\"none\" stroke=\"#00ff00\" stroke-width=\"" << pictureLineWidth(scale) / scale
       << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"";
     for (int i = 0; i < kPointCount; ++i)
         s << (i == 0 ? "M" : " L") << x[i] + 0.5 << ' ' << y[i] + 0.5;

@@ -9,10 +9,10 @@
 namespace orved {
 
 // scale: pixels per coordinate step, at least 1; the drawing is 256 * scale wide and high.
-std::string PictureSvg(const Points& x, const Points& y, int scale = 1);
+std::string pictureSvg(const Points& x, const Points& y, int scale = 1);
 
 // Line width in pixels of the drawing at that scale (the PNG export draws the same).
-inline double PictureLineWidth(int scale)
+inline double pictureLineWidth(int scale)
 {
     return scale < 2 ? 1.0 : scale / 2.0;
 }

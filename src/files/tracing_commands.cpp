@@ -3,7 +3,7 @@
 
 namespace orved {
 
-void TracingLoadPrepare(EditorState& s)
+void tracingLoadPrepare(EditorState& s)
 {
     s.SpeedButton128Down = false;
     switchFigureGenerationOff(s);
@@ -11,7 +11,7 @@ void TracingLoadPrepare(EditorState& s)
     s.SpeedButtonmirrVertDown = false;
 }
 
-void TracingLoadShow(Editor& ed, const std::string& fullPath)
+void tracingLoadShow(Editor& ed, const std::string& fullPath)
 {
     ed.ImageDrawVisible = true;
     ed.SpeedButtonPicVisibleDown = true;

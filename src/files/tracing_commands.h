@@ -11,11 +11,11 @@ namespace orved {
 // Before the file is read: the second half and both mirrors go up and figure generation is
 // switched off. Only the button states change; no click handler runs and no undo snapshot
 // is taken, so the points stay as they are.
-void TracingLoadPrepare(EditorState& s);
+void tracingLoadPrepare(EditorState& s);
 
 // After the picture is in ImageDraw: it is shown, the grid goes off, the caption names the
 // file, and everything is redrawn.
-void TracingLoadShow(Editor& ed, const std::string& fullPath);
+void tracingLoadShow(Editor& ed, const std::string& fullPath);
 
 // The visibility button has already changed; the picture follows it.
 void SpeedButtonPicVisibleClick(Editor& ed);

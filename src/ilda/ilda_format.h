@@ -22,7 +22,7 @@ inline constexpr uint8_t kIlda3dTrue = 4;
 inline constexpr uint8_t kIlda2dTrue = 5;
 
 // Bytes of one record of that format; 0 for codes the format does not define.
-constexpr size_t IldaRecordSize(uint8_t format)
+constexpr size_t ildaRecordSize(uint8_t format)
 {
     switch (format) {
         case kIlda3dIndexed:
@@ -40,7 +40,7 @@ constexpr size_t IldaRecordSize(uint8_t format)
     }
 }
 
-constexpr bool IsIldaPointFormat(uint8_t format)
+constexpr bool isIldaPointFormat(uint8_t format)
 {
     return format == kIlda3dIndexed || format == kIlda2dIndexed || format == kIlda3dTrue || format == kIlda2dTrue;
 }

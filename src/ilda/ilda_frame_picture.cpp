@@ -22,7 +22,7 @@ std::vector<StrokeEnds> strokeEnds(const IldaStrokes& s)
     for (size_t k = 0; k < ends.size(); ++k) {
         const IldaPoint& a = s.points[s.strokeBegin(k)];
         const IldaPoint& b = s.points[s.strokeEnd(k) - 1];
-        ends[k] = {PictureXFromIlda(a.x), PictureYFromIlda(a.y), PictureXFromIlda(b.x), PictureYFromIlda(b.y)};
+        ends[k] = {pictureXFromIlda(a.x), pictureYFromIlda(a.y), pictureXFromIlda(b.x), pictureYFromIlda(b.y)};
     }
     return ends;
 }
@@ -58,7 +58,7 @@ std::vector<PathVertex> loopPath(const IldaStrokes& s, const std::vector<StrokeV
     path.reserve(s.points.size());
     size_t at = 0, startVertex = 0;
     visit(s, order, [&](const IldaPoint& p, bool joined) {
-        const PathVertex v{PictureXFromIlda(p.x), PictureYFromIlda(p.y), joined};
+        const PathVertex v{pictureXFromIlda(p.x), pictureYFromIlda(p.y), joined};
         if (path.empty() || path.back().x != v.x || path.back().y != v.y)
             path.push_back(v);
         if (at++ == s.firstOffset)
@@ -86,14 +86,14 @@ void accountJoins(const IldaStrokes& s, const std::vector<StrokeEnds>& ends, con
             longestStep = std::max(longestStep, d);
         }
     }
-    const double joins = JoinLength(ends, order);
+    const double joins = joinLength(ends, order);
     const double total = litLength + joins;
     if (s.darkMoves == 0 || total <= 0)
         return;
     const bool ownLoop = s.strokeCount() == 1 && s.darkAtEnds && joins <= longestStep;
     double shown = 0;
     for (size_t k = 0; k < order.size() && !ownLoop; ++k) {
-        const double d = JoinAfter(ends, order, k);
+        const double d = joinAfter(ends, order, k);
         if (d > kVisibleJoin) {
             ++r.darkMovesJoined;
             shown += d;
@@ -105,41 +105,41 @@ void accountJoins(const IldaStrokes& s, const std::vector<StrokeEnds>& ends, con
 bool onGrid(const std::vector<IldaPoint>& points)
 {
     return std::all_of(points.begin(), points.end(),
-                       [](const IldaPoint& p) { return IldaXOnGrid(p.x) && IldaYOnGrid(p.y); });
+                       [](const IldaPoint& p) { return ildaXOnGrid(p.x) && ildaYOnGrid(p.y); });
 }
 
 }  // namespace
 
-std::vector<PathVertex> IldaLoopPath(const IldaStrokes& strokes, const std::vector<StrokeVisit>& order)
+std::vector<PathVertex> ildaLoopPath(const IldaStrokes& strokes, const std::vector<StrokeVisit>& order)
 {
     return loopPath(strokes, order);
 }
 
-bool IldaFrameToPicture(std::span<const IldaPoint> frame, Points& x, Points& y, const IldaImportOptions& options,
+bool ildaFrameToPicture(std::span<const IldaPoint> frame, Points& x, Points& y, const IldaImportOptions& options,
                         IldaImportReport* report)
 {
     std::vector<PathVertex> path;
     IldaImportReport r;
     {
-        const IldaStrokes s = SplitStrokes(frame);
+        const IldaStrokes s = splitStrokes(frame);
         if (s.strokeCount() == 0)
             return false;
         const std::vector<StrokeEnds> ends = strokeEnds(s);
-        const std::vector<StrokeVisit> order = options.keepOrder ? FileOrder(ends.size()) : OrderStrokes(ends);
+        const std::vector<StrokeVisit> order = options.keepOrder ? fileOrder(ends.size()) : orderStrokes(ends);
         r.coloursDropped = s.manyColours;
         accountJoins(s, ends, order, r);
         if (s.points.size() == kPointCount && onGrid(s.points)) {
             const std::vector<IldaPoint> points = loopPoints(s, order);
             for (size_t i = 0; i < kPointCount; ++i) {
-                x[i] = PictureCoordinate(PictureXFromIlda(points[i].x));
-                y[i] = PictureCoordinate(PictureYFromIlda(points[i].y));
+                x[i] = pictureCoordinate(pictureXFromIlda(points[i].x));
+                y[i] = pictureCoordinate(pictureYFromIlda(points[i].y));
             }
         } else {
             path = loopPath(s, order);
         }
     }  // the strokes go before the resampling, which needs memory of its own on long frames
     if (!path.empty())
-        r.cornersLeftOut = ResamplePath(path, x, y);
+        r.cornersLeftOut = resamplePath(path, x, y);
     if (report)
         *report = r;
     return true;

@@ -25,10 +25,10 @@ inline constexpr double kVisibleJoin = 0.5;
 
 // The lit loop in that order from the frame's first lit point, dwell collapsed; the dark
 // moves of the file (the joins) are jumps.
-std::vector<PathVertex> IldaLoopPath(const IldaStrokes& strokes, const std::vector<StrokeVisit>& order);
+std::vector<PathVertex> ildaLoopPath(const IldaStrokes& strokes, const std::vector<StrokeVisit>& order);
 
 // False when no point is lit; then x, y and the report are left as they were.
-bool IldaFrameToPicture(std::span<const IldaPoint> frame, Points& x, Points& y, const IldaImportOptions& options = {},
+bool ildaFrameToPicture(std::span<const IldaPoint> frame, Points& x, Points& y, const IldaImportOptions& options = {},
                         IldaImportReport* report = nullptr);
 
 }  // namespace orved

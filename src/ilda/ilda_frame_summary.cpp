@@ -7,27 +7,27 @@
 
 namespace orved {
 
-IldaFrameSummary SummarizeIldaFrame(const ByteSource& src, const IldaFrameInfo& frame)
+IldaFrameSummary summarizeIldaFrame(const ByteSource& src, const IldaFrameInfo& frame)
 {
     IldaFrameSummary sum;
     std::vector<IldaPoint> points;
-    if (!ReadIldaPoints(src, frame, points))
+    if (!readIldaPoints(src, frame, points))
         return sum;
     sum.readable = true;
     sum.points = static_cast<int>(points.size());
     sum.litPoints =
         static_cast<int>(std::count_if(points.begin(), points.end(), [](const IldaPoint& p) { return p.lit(); }));
-    const IldaStrokes strokes = SplitStrokes(points);
+    const IldaStrokes strokes = splitStrokes(points);
     sum.darkMoves = strokes.darkMoves;
-    sum.corners = CountCorners(IldaLoopPath(strokes, FileOrder(strokes.strokeCount())));
+    sum.corners = countCorners(ildaLoopPath(strokes, fileOrder(strokes.strokeCount())));
     return sum;
 }
 
-size_t FirstLitFrame(const ByteSource& src, const std::vector<IldaFrameInfo>& frames)
+size_t firstLitFrame(const ByteSource& src, const std::vector<IldaFrameInfo>& frames)
 {
     std::vector<IldaPoint> points;
     for (size_t i = 0; i < frames.size(); ++i)
-        if (ReadIldaPoints(src, frames[i], points) &&
+        if (readIldaPoints(src, frames[i], points) &&
             std::any_of(points.begin(), points.end(), [](const IldaPoint& p) { return p.lit(); }))
             return i;
     return 0;

@@ -18,9 +18,9 @@ struct IldaFrameSummary {
     int corners = 0;    // and stroke ends, of the lit loop in the file's order
 };
 
-IldaFrameSummary SummarizeIldaFrame(const ByteSource& src, const IldaFrameInfo& frame);
+IldaFrameSummary summarizeIldaFrame(const ByteSource& src, const IldaFrameInfo& frame);
 
 // Index of the first frame with a lit point, or 0 when none has one.
-size_t FirstLitFrame(const ByteSource& src, const std::vector<IldaFrameInfo>& frames);
+size_t firstLitFrame(const ByteSource& src, const std::vector<IldaFrameInfo>& frames);
 
 }  // namespace orved

@@ -5,18 +5,18 @@
 
 namespace orved {
 
-IldaProblem LoadIldaFrame(const ByteSource& src, const IldaFrameInfo& frame, Points& x, Points& y,
+IldaProblem loadIldaFrame(const ByteSource& src, const IldaFrameInfo& frame, Points& x, Points& y,
                           const IldaImportOptions& options, IldaImportReport* report)
 {
     std::vector<IldaPoint> points;
-    if (!ReadIldaPoints(src, frame, points))
+    if (!readIldaPoints(src, frame, points))
         return IldaProblem::ReadFailed;
-    if (!IldaFrameToPicture(points, x, y, options, report))
+    if (!ildaFrameToPicture(points, x, y, options, report))
         return IldaProblem::NoVisiblePoints;
     return IldaProblem::None;
 }
 
-void ImportIldaPicture(Editor& ed, const Points& x, const Points& y)
+void importIldaPicture(Editor& ed, const Points& x, const Points& y)
 {
     ToUndo(ed);
     ed.PointX = x;

@@ -10,12 +10,12 @@ namespace orved {
 
 // The frame as a picture: None, ReadFailed or NoVisiblePoints. The report, when asked for,
 // says what the picture changed.
-IldaProblem LoadIldaFrame(const ByteSource& src, const IldaFrameInfo& frame, Points& x, Points& y,
+IldaProblem loadIldaFrame(const ByteSource& src, const IldaFrameInfo& frame, Points& x, Points& y,
                           const IldaImportOptions& options = {}, IldaImportReport* report = nullptr);
 
 // An ordinary edit: the undo snapshot first, then the picture. Figure generation goes off,
 // and so does the second-half completion, which would otherwise overwrite points 128..255
 // of the imported picture at the next pointer move. Redraws.
-void ImportIldaPicture(Editor& ed, const Points& x, const Points& y);
+void importIldaPicture(Editor& ed, const Points& x, const Points& y);
 
 }  // namespace orved

@@ -8,42 +8,42 @@
 
 namespace orved {
 
-constexpr int16_t IldaXFromPicture(uint8_t x)
+constexpr int16_t ildaXFromPicture(uint8_t x)
 {
     return static_cast<int16_t>(256 * x - 32640);
 }
 
-constexpr int16_t IldaYFromPicture(uint8_t y)
+constexpr int16_t ildaYFromPicture(uint8_t y)
 {
     return static_cast<int16_t>(32640 - 256 * y);
 }
 
 // Picture position of an ILDA coordinate, not yet rounded: -0.5 .. 255.5.
-constexpr double PictureXFromIlda(int16_t x)
+constexpr double pictureXFromIlda(int16_t x)
 {
     return (x + 32640) / 256.0;
 }
 
-constexpr double PictureYFromIlda(int16_t y)
+constexpr double pictureYFromIlda(int16_t y)
 {
     return (32640 - y) / 256.0;
 }
 
 // The nearest byte coordinate, halves away from zero, within 0..255.
-inline uint8_t PictureCoordinate(double v)
+inline uint8_t pictureCoordinate(double v)
 {
     const long r = std::lround(v);
     return static_cast<uint8_t>(r < 0 ? 0 : r > 255 ? 255 : r);
 }
 
 // The ILDA coordinate lies exactly on the byte grid.
-constexpr bool IldaXOnGrid(int16_t x)
+constexpr bool ildaXOnGrid(int16_t x)
 {
     const int v = x + 32640;
     return v >= 0 && v <= 255 * 256 && v % 256 == 0;
 }
 
-constexpr bool IldaYOnGrid(int16_t y)
+constexpr bool ildaYOnGrid(int16_t y)
 {
     const int v = 32640 - y;
     return v >= 0 && v <= 255 * 256 && v % 256 == 0;

@@ -19,7 +19,7 @@ std::string percentText(double share, char mark)
     return std::to_string(tenths / 10) + mark + std::to_string(tenths % 10) + " %";
 }
 
-std::string IldaProblemTextRu(IldaProblem problem, uint64_t offset)
+std::string ildaProblemTextRu(IldaProblem problem, uint64_t offset)
 {
     const std::string at = " (смещение " + std::to_string(offset) + ")";
     switch (problem) {
@@ -47,7 +47,7 @@ std::string IldaProblemTextRu(IldaProblem problem, uint64_t offset)
     return {};
 }
 
-std::string IldaProblemTextEn(IldaProblem problem, uint64_t offset)
+std::string ildaProblemTextEn(IldaProblem problem, uint64_t offset)
 {
     const std::string at = " (offset " + std::to_string(offset) + ")";
     switch (problem) {
@@ -79,15 +79,15 @@ std::string IldaProblemTextEn(IldaProblem problem, uint64_t offset)
 
 namespace orved {
 
-std::string IldaScanWarningEn(IldaProblem problem, uint64_t offset)
+std::string ildaScanWarningEn(IldaProblem problem, uint64_t offset)
 {
     if (problem == IldaProblem::NotIlda)
         return "bytes that are not an ILDA section follow the frames and are ignored (offset " +
                std::to_string(offset) + ")";
-    return IldaProblemTextEn(problem, offset);
+    return ildaProblemTextEn(problem, offset);
 }
 
-std::string IldaImportReportRu(const IldaImportReport& r)
+std::string ildaImportReportRu(const IldaImportReport& r)
 {
     if (!r.changed())
         return {};
@@ -108,7 +108,7 @@ std::string IldaImportReportRu(const IldaImportReport& r)
     return text;
 }
 
-std::string IldaImportReportEn(const IldaImportReport& r)
+std::string ildaImportReportEn(const IldaImportReport& r)
 {
     std::string text;
     auto add = [&](const std::string& line) { text += (text.empty() ? "" : "; ") + line; };

@@ -9,12 +9,12 @@
 
 namespace orved {
 
-std::string IldaProblemTextRu(IldaProblem problem, uint64_t offset);
-std::string IldaProblemTextEn(IldaProblem problem, uint64_t offset);
+std::string ildaProblemTextRu(IldaProblem problem, uint64_t offset);
+std::string ildaProblemTextEn(IldaProblem problem, uint64_t offset);
 
 // A problem that ended the walk after frames were found: those frames are usable, so
 // stray bytes after them are not "not an ILDA file".
-std::string IldaScanWarningEn(IldaProblem problem, uint64_t offset);
+std::string ildaScanWarningEn(IldaProblem problem, uint64_t offset);
 
 // Of the three Russian forms for 1, 2..4 and 5..20 things, the one that fits n.
 const char* russianForm(int n, const char* one, const char* few, const char* many);
@@ -22,7 +22,7 @@ const char* russianForm(int n, const char* one, const char* few, const char* man
 std::string percentText(double share, char mark);
 
 // What the import changed, one line per change; empty when the picture is the frame.
-std::string IldaImportReportRu(const IldaImportReport& report);
-std::string IldaImportReportEn(const IldaImportReport& report);
+std::string ildaImportReportRu(const IldaImportReport& report);
+std::string ildaImportReportEn(const IldaImportReport& report);
 
 }  // namespace orved

@@ -59,7 +59,7 @@ uint64_t findSignature(const ByteSource& src, uint64_t from)
 
 }  // namespace
 
-IldaScan ScanIlda(const ByteSource& src)
+IldaScan scanIlda(const ByteSource& src)
 {
     IldaScan scan;
     const uint64_t size = src.size();
@@ -102,7 +102,7 @@ IldaScan ScanIlda(const ByteSource& src)
         const uint16_t count = be16(&h[kIldaCountOffset]);
         if (count == 0)
             break;  // the end header
-        const size_t recordSize = IldaRecordSize(format);
+        const size_t recordSize = ildaRecordSize(format);
         if (recordSize == 0) {
             // The records of an unknown format have no known size: go on at the next header.
             ++scan.skippedSections;
@@ -144,10 +144,10 @@ IldaScan ScanIlda(const ByteSource& src)
     return scan;
 }
 
-bool ReadIldaPoints(const ByteSource& src, const IldaFrameInfo& frame, std::vector<IldaPoint>& points)
+bool readIldaPoints(const ByteSource& src, const IldaFrameInfo& frame, std::vector<IldaPoint>& points)
 {
-    const size_t recordSize = IldaRecordSize(frame.format);
-    if (!IsIldaPointFormat(frame.format))
+    const size_t recordSize = ildaRecordSize(frame.format);
+    if (!isIldaPointFormat(frame.format))
         return false;
     std::vector<uint8_t> data(size_t{frame.count} * recordSize);
     if (!src.read(frame.offset + kIldaHeaderSize, data.data(), data.size()))

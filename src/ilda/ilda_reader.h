@@ -58,7 +58,7 @@ struct IldaScan {
     int skippedSections = 0;  // sections of unknown format codes passed over
 };
 
-IldaScan ScanIlda(const ByteSource& src);
+IldaScan scanIlda(const ByteSource& src);
 
 struct IldaPoint {
     int16_t x = 0;
@@ -71,6 +71,6 @@ struct IldaPoint {
 };
 
 // The points of one frame; false when they cannot be read.
-bool ReadIldaPoints(const ByteSource& src, const IldaFrameInfo& frame, std::vector<IldaPoint>& points);
+bool readIldaPoints(const ByteSource& src, const IldaFrameInfo& frame, std::vector<IldaPoint>& points);
 
 }  // namespace orved

@@ -171,7 +171,7 @@ std::vector<int> sharePoints(const std::vector<double>& lengths, int extra)
 
 }  // namespace
 
-int CountCorners(const std::vector<PathVertex>& v)
+int countCorners(const std::vector<PathVertex>& v)
 {
     if (v.empty())
         return 0;
@@ -179,7 +179,7 @@ int CountCorners(const std::vector<PathVertex>& v)
     return static_cast<int>(std::count_if(priority.begin(), priority.end(), [](double p) { return p > 0; }));
 }
 
-int ResamplePath(const std::vector<PathVertex>& v, Points& x, Points& y)
+int resamplePath(const std::vector<PathVertex>& v, Points& x, Points& y)
 {
     const size_t m = v.size();
     if (m == 0)
@@ -198,8 +198,8 @@ int ResamplePath(const std::vector<PathVertex>& v, Points& x, Points& y)
 
     size_t out = 0;
     auto put = [&](double px, double py) {
-        x[out] = PictureCoordinate(px);
-        y[out] = PictureCoordinate(py);
+        x[out] = pictureCoordinate(px);
+        y[out] = pictureCoordinate(py);
         ++out;
     };
     size_t seg = 1;  // the segment where the walk along the path stands

@@ -26,10 +26,10 @@ struct PathVertex {
 // first when there are more than 256). The other points are shared out over the pieces
 // between kept vertices by length and spaced evenly along them. Returns how many corners
 // and jump ends did not fit.
-int ResamplePath(const std::vector<PathVertex>& path, Points& x, Points& y);
+int resamplePath(const std::vector<PathVertex>& path, Points& x, Points& y);
 
 // The corners of the closed path (turns sharper than kCornerDegrees, the sharpest of each
 // group) and the ends of its jumps: the vertices a resampling keeps before any other.
-int CountCorners(const std::vector<PathVertex>& path);
+int countCorners(const std::vector<PathVertex>& path);
 
 }  // namespace orved

@@ -14,7 +14,7 @@ bool samePlace(const IldaPoint& a, const IldaPoint& b)
 
 }  // namespace
 
-IldaStrokes SplitStrokes(std::span<const IldaPoint> frame)
+IldaStrokes splitStrokes(std::span<const IldaPoint> frame)
 {
     IldaStrokes s;
     // A dark point where the beam already stands moves it nowhere.

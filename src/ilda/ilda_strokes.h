@@ -33,6 +33,6 @@ struct IldaStrokes {
 };
 
 // No strokes when no point is lit.
-IldaStrokes SplitStrokes(std::span<const IldaPoint> frame);
+IldaStrokes splitStrokes(std::span<const IldaPoint> frame);
 
 }  // namespace orved

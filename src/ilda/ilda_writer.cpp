@@ -63,7 +63,7 @@ void trimSpaces(std::string& s)
 
 }  // namespace
 
-std::string IldaName(const std::string& text)
+std::string ildaName(const std::string& text)
 {
     std::string name;
     for (size_t i = 0; i < text.size();) {
@@ -86,15 +86,15 @@ std::string IldaName(const std::string& text)
     return name;
 }
 
-std::vector<uint8_t> WriteIldaPicture(const Points& x, const Points& y, const IldaWriteOptions& o)
+std::vector<uint8_t> writeIldaPicture(const Points& x, const Points& y, const IldaWriteOptions& o)
 {
     const uint8_t format = o.format == kIlda2dIndexed ? kIlda2dIndexed : kIlda2dTrue;
     std::vector<uint8_t> out;
-    out.reserve(2 * kIldaHeaderSize + kPointCount * IldaRecordSize(format));
+    out.reserve(2 * kIldaHeaderSize + kPointCount * ildaRecordSize(format));
     putHeader(out, o, format, kPointCount, 0);
     for (int i = 0; i < kPointCount; ++i) {
-        put16(out, static_cast<uint16_t>(IldaXFromPicture(x[i])));
-        put16(out, static_cast<uint16_t>(IldaYFromPicture(y[i])));
+        put16(out, static_cast<uint16_t>(ildaXFromPicture(x[i])));
+        put16(out, static_cast<uint16_t>(ildaYFromPicture(y[i])));
         out.push_back(i == kPointCount - 1 ? kIldaLastPoint : 0);
         if (format == kIlda2dIndexed) {
             out.push_back(kIldaGreenIndex);

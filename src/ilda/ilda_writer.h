@@ -22,8 +22,8 @@ struct IldaWriteOptions {
 
 // A frame name from any text (UTF-8): its printable ASCII characters with Russian letters
 // spelt in Latin ones, without spaces at the ends, at most 8 characters.
-std::string IldaName(const std::string& text);
+std::string ildaName(const std::string& text);
 
-std::vector<uint8_t> WriteIldaPicture(const Points& x, const Points& y, const IldaWriteOptions& options = {});
+std::vector<uint8_t> writeIldaPicture(const Points& x, const Points& y, const IldaWriteOptions& options = {});
 
 }  // namespace orved

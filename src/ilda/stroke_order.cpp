@@ -189,7 +189,7 @@ private:
 
 }  // namespace
 
-std::vector<StrokeVisit> FileOrder(size_t strokeCount)
+std::vector<StrokeVisit> fileOrder(size_t strokeCount)
 {
     std::vector<StrokeVisit> order(strokeCount);
     for (size_t k = 0; k < strokeCount; ++k)
@@ -197,10 +197,10 @@ std::vector<StrokeVisit> FileOrder(size_t strokeCount)
     return order;
 }
 
-std::vector<StrokeVisit> OrderStrokes(std::span<const StrokeEnds> strokes, long budget)
+std::vector<StrokeVisit> orderStrokes(std::span<const StrokeEnds> strokes, long budget)
 {
     if (strokes.size() < 2)
-        return FileOrder(strokes.size());
+        return fileOrder(strokes.size());
     Tour tour(strokes, nearestNeighbour(strokes), budget);
     while (!tour.spent()) {
         const bool reversed = tour.twoOpt();
@@ -210,22 +210,22 @@ std::vector<StrokeVisit> OrderStrokes(std::span<const StrokeEnds> strokes, long 
     }
     std::vector<StrokeVisit> order = tour.take();
     // A budget spent early on a huge frame may leave a loop the file's order beats.
-    std::vector<StrokeVisit> file = FileOrder(strokes.size());
-    return JoinLength(strokes, order) <= JoinLength(strokes, file) ? order : file;
+    std::vector<StrokeVisit> file = fileOrder(strokes.size());
+    return joinLength(strokes, order) <= joinLength(strokes, file) ? order : file;
 }
 
-double JoinAfter(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order, size_t k)
+double joinAfter(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order, size_t k)
 {
     const StrokeVisit& from = order[k];
     const StrokeVisit& to = order[(k + 1) % order.size()];
     return distance(exit(strokes[from.stroke], from.reversed), entry(strokes[to.stroke], to.reversed));
 }
 
-double JoinLength(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order)
+double joinLength(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order)
 {
     double total = 0;
     for (size_t k = 0; k < order.size(); ++k)
-        total += JoinAfter(strokes, order, k);
+        total += joinAfter(strokes, order, k);
     return total;
 }
 

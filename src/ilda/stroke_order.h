@@ -29,15 +29,15 @@ struct StrokeVisit {
 inline constexpr long kStrokeOrderBudget = 20'000'000;
 
 // Every stroke once; stroke 0 first and forwards, so the picture starts where the file does.
-std::vector<StrokeVisit> OrderStrokes(std::span<const StrokeEnds> strokes, long budget = kStrokeOrderBudget);
+std::vector<StrokeVisit> orderStrokes(std::span<const StrokeEnds> strokes, long budget = kStrokeOrderBudget);
 
 // The strokes as the file has them.
-std::vector<StrokeVisit> FileOrder(size_t strokeCount);
+std::vector<StrokeVisit> fileOrder(size_t strokeCount);
 
 // Length of the join from the k-th visit to the next, round the loop.
-double JoinAfter(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order, size_t k);
+double joinAfter(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order, size_t k);
 
 // Total length of the joins round the loop, the one back to the first stroke included.
-double JoinLength(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order);
+double joinLength(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order);
 
 }  // namespace orved

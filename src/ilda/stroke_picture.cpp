@@ -33,7 +33,7 @@ bool hasLength(const Stroke& s)
 
 }  // namespace
 
-StrokeFit FitStrokes(Strokes& strokes, int margin)
+StrokeFit fitStrokes(Strokes& strokes, int margin)
 {
     margin = std::clamp(margin, 0, kMaxMargin);
     double left = std::numeric_limits<double>::infinity(), top = left;
@@ -61,7 +61,7 @@ StrokeFit FitStrokes(Strokes& strokes, int margin)
     return fit;
 }
 
-bool StrokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportReport* report)
+bool strokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportReport* report)
 {
     size_t vertices = 0;
     for (const Stroke& s : strokes)
@@ -81,7 +81,7 @@ bool StrokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportRe
     }
     if (frame.empty())
         return false;
-    return IldaFrameToPicture(frame, x, y, {}, report);
+    return ildaFrameToPicture(frame, x, y, {}, report);
 }
 
 }  // namespace orved

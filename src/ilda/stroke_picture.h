@@ -39,12 +39,12 @@ struct StrokeFit {
 // Scales and moves every stroke so that the drawing's bounding box fits into
 // margin..255-margin with its aspect ratio kept, centred. A drawing with no extent (one
 // place) lands in the centre. The margin is clamped to 0..kMaxMargin.
-StrokeFit FitStrokes(Strokes& strokes, int margin);
+StrokeFit fitStrokes(Strokes& strokes, int margin);
 
 // The fitted strokes as 256 points: they go in as the lit strokes of an ILDA frame, the
 // moves between them dark, and come out as an imported frame does, with its report of the
 // joins drawn and the corners that did not fit. False when no stroke has any length
 // (nothing would be seen); then x, y and the report are left as they were.
-bool StrokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportReport* report = nullptr);
+bool strokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportReport* report = nullptr);
 
 }  // namespace orved

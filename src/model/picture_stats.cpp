@@ -6,7 +6,7 @@
 
 namespace orved {
 
-PictureStats MeasurePicture(const Points& x, const Points& y)
+PictureStats measurePicture(const Points& x, const Points& y)
 {
     PictureStats st;
     std::bitset<256 * 256> seen;

@@ -14,10 +14,10 @@ struct PictureStats {
     int longestJumpFrom = 0;  // index; the jump runs to the next point, 255 to 0
 };
 
-PictureStats MeasurePicture(const Points& x, const Points& y);
+PictureStats measurePicture(const Points& x, const Points& y);
 
 // Frames per second at a scan rate in points per second.
-inline double FrameRate(double pointsPerSecond)
+inline double frameRateAt(double pointsPerSecond)
 {
     return pointsPerSecond / kPointCount;
 }

@@ -5,7 +5,7 @@
 
 namespace orved {
 
-ScanFrame FrameFromPicture(const Points& x, const Points& y)
+ScanFrame frameFromPicture(const Points& x, const Points& y)
 {
     ScanFrame frame(kPointCount);
     for (int i = 0; i < kPointCount; ++i)
@@ -13,12 +13,12 @@ ScanFrame FrameFromPicture(const Points& x, const Points& y)
     return frame;
 }
 
-ScanFrame FrameFromIlda(std::span<const IldaPoint> points)
+ScanFrame frameFromIlda(std::span<const IldaPoint> points)
 {
     ScanFrame frame;
     frame.reserve(points.size());
     for (const IldaPoint& p : points)
-        frame.push_back({PictureXFromIlda(p.x), PictureYFromIlda(p.y), p.lit()});
+        frame.push_back({pictureXFromIlda(p.x), pictureYFromIlda(p.y), p.lit()});
     return frame;
 }
 

@@ -19,7 +19,7 @@ struct ScanPoint {
 
 using ScanFrame = std::vector<ScanPoint>;
 
-ScanFrame FrameFromPicture(const Points& x, const Points& y);
-ScanFrame FrameFromIlda(std::span<const IldaPoint> points);
+ScanFrame frameFromPicture(const Points& x, const Points& y);
+ScanFrame frameFromIlda(std::span<const IldaPoint> points);
 
 }  // namespace orved

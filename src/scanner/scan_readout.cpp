@@ -6,7 +6,7 @@
 
 namespace orved {
 
-ScanReadout ReadScan(const ScanFrame& frame, const ScanTrace& trace, const ScannerModel& scanner)
+ScanReadout readScan(const ScanFrame& frame, const ScanTrace& trace, const ScannerModel& scanner)
 {
     ScanReadout r;
     const size_t n = frame.size();

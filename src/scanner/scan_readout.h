@@ -34,6 +34,6 @@ struct ScanReadout {
     double worstLag = 0;
 };
 
-ScanReadout ReadScan(const ScanFrame& frame, const ScanTrace& trace, const ScannerModel& scanner);
+ScanReadout readScan(const ScanFrame& frame, const ScanTrace& trace, const ScannerModel& scanner);
 
 }  // namespace orved

@@ -47,7 +47,7 @@ int samplesPerPoint(double pointsPerSecond, const ScannerModel& scanner)
 
 }  // namespace
 
-ScanTrace SimulateScan(const ScanFrame& frame, double pointsPerSecond, const ScannerModel& scanner)
+ScanTrace simulateScan(const ScanFrame& frame, double pointsPerSecond, const ScannerModel& scanner)
 {
     ScanTrace trace;
     trace.pointsPerSecond = pointsPerSecond;

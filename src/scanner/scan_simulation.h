@@ -34,6 +34,6 @@ struct ScanTrace {
 // Brightness where the beam stands still: beyond any real slowing down.
 inline constexpr float kMaxBrightness = 1000;
 
-ScanTrace SimulateScan(const ScanFrame& frame, double pointsPerSecond, const ScannerModel& scanner);
+ScanTrace simulateScan(const ScanFrame& frame, double pointsPerSecond, const ScannerModel& scanner);
 
 }  // namespace orved

@@ -7,7 +7,7 @@
 
 namespace orved {
 
-ScannerModel ScannerFromRating(double ratedPointsPerSecond)
+ScannerModel scannerFromRating(double ratedPointsPerSecond)
 {
     // |H(jω)|² = 1 / ((1 - r²)² + (2ζr)²) with r = ω / ωn; solving |H| = gain for r² gives
     // a² + (4ζ² - 2) a + 1 - 1/gain² = 0 with a = r², whose positive root is taken.

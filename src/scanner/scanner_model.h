@@ -32,7 +32,7 @@ struct ScannerModel {
     double damping = kScannerDamping;  // ζ, below 1
 };
 
-ScannerModel ScannerFromRating(double ratedPointsPerSecond);
+ScannerModel scannerFromRating(double ratedPointsPerSecond);
 
 // The exact change of one axis over a time dt while its input stays at one target: the
 // transition matrix of x'' + 2ζωn x' + ωn² x = ωn² u for a held u, applied to the

@@ -112,7 +112,7 @@ void TBaseForm::SpeedButtonTextClick()
 
 void TBaseForm::SpeedButtonEqualizeClick()
 {
-    EqualizePicture(m_ed);
+    equalizePicture(m_ed);
     syncControls();
 }
 

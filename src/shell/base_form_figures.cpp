@@ -79,31 +79,31 @@ void TBaseForm::SpeedButtonNormalizaciaClick()
 // Every step of a dragged thumb arrives here, so the figure follows it live.
 void TBaseForm::ScrollBarGorzFiguraChange(int position)
 {
-    SetScrollBarPosition(m_ed, ScrollBarId::GorzFigura, position);
+    setScrollBarPosition(m_ed, ScrollBarId::GorzFigura, position);
     syncControls();
 }
 
 void TBaseForm::ScrollBarVertFiguraChange(int position)
 {
-    SetScrollBarPosition(m_ed, ScrollBarId::VertFigura, position);
+    setScrollBarPosition(m_ed, ScrollBarId::VertFigura, position);
     syncControls();
 }
 
 void TBaseForm::ScrollBarOptionChange(int position)
 {
-    SetScrollBarPosition(m_ed, ScrollBarId::Option, position);
+    setScrollBarPosition(m_ed, ScrollBarId::Option, position);
     syncControls();
 }
 
 void TBaseForm::ScrollBarModeChange(int position)
 {
-    SetScrollBarPosition(m_ed, ScrollBarId::Mode, position);
+    setScrollBarPosition(m_ed, ScrollBarId::Mode, position);
     syncControls();
 }
 
 void TBaseForm::ScrollBarSizeInChange(int position)
 {
-    SetScrollBarPosition(m_ed, ScrollBarId::SizeIn, position);
+    setScrollBarPosition(m_ed, ScrollBarId::SizeIn, position);
     syncControls();
 }
 

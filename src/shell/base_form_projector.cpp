@@ -33,7 +33,7 @@ void TBaseForm::SpeedButtonProjectorClick()
 
 void TBaseForm::rememberIldaOriginal(const std::vector<IldaPoint>& points)
 {
-    m_ildaOriginal = points.empty() ? ScanFrame{} : FrameFromIlda(points);
+    m_ildaOriginal = points.empty() ? ScanFrame{} : frameFromIlda(points);
     if (m_projector)
         m_projector->setIldaOriginal(m_ildaOriginal);
 }

@@ -15,7 +15,7 @@ void TBaseForm::SpeedButtonLoadPictureClick()
     const std::optional<QString> name = dialogs().openTracingPicture(this);
     if (!name)
         return;
-    TracingLoadPrepare(m_ed);
+    tracingLoadPrepare(m_ed);
     syncControls();
     const std::optional<TracingPicture> picture = waitForTracingPicture(this, *name);
     if (!picture)
@@ -25,7 +25,7 @@ void TBaseForm::SpeedButtonLoadPictureClick()
         return;
     }
     ImageDraw = picture->image;
-    TracingLoadShow(m_ed, QFileInfo(*name).absoluteFilePath().toStdString());
+    tracingLoadShow(m_ed, QFileInfo(*name).absoluteFilePath().toStdString());
     syncControls();
 }
 

@@ -118,7 +118,7 @@ void DrawingDialog::refresh()
                                        : drawingToPicture(m_drawing, margin(), m_x, m_y, nullptr, &report);
     m_hasPicture = problem == DrawingProblem::None;
     if (m_hasPicture) {
-        preview->setPixmap(QPixmap::fromImage(PictureImage(m_x, m_y)));
+        preview->setPixmap(QPixmap::fromImage(pictureImage(m_x, m_y)));
     } else {
         QPixmap blank(kPointCount, kPointCount);
         blank.fill(Qt::black);

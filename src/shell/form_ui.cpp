@@ -43,7 +43,7 @@ std::optional<IldaFrameAnswer> FormUi::chooseIldaFrame(const IldaFile& file, int
         Picture p;
         if (file.loadFrame(frame, p, {keepOrder}) != IldaProblem::None)
             return QImage();
-        return PictureImage(p.x, p.y);
+        return pictureImage(p.x, p.y);
     };
     return m_form.dialogs().chooseIldaFrame(&m_form, question);
 }

@@ -42,7 +42,7 @@ QImage builtInTracingPicture()
     QFile f(QStringLiteral(":/builtin.jpg"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return DecodeJpeg(f.readAll()).image;
+    return decodeJpeg(f.readAll()).image;
 }
 
 }  // namespace orved

@@ -178,10 +178,10 @@ void ProjectorWindow::simulate()
     m_simulatedY = m_state.PointY;
     m_dirty = false;
     const bool original = originalBox->isChecked() && !m_ildaOriginal.empty();
-    m_frame = original ? m_ildaOriginal : FrameFromPicture(m_state.PointX, m_state.PointY);
-    const ScannerModel scanner = ScannerFromRating(ratingBox->value());
-    m_trace = SimulateScan(m_frame, rateBox->value(), scanner);
-    m_readout = ReadScan(m_frame, m_trace, scanner);
+    m_frame = original ? m_ildaOriginal : frameFromPicture(m_state.PointX, m_state.PointY);
+    const ScannerModel scanner = scannerFromRating(ratingBox->value());
+    m_trace = simulateScan(m_frame, rateBox->value(), scanner);
+    m_readout = readScan(m_frame, m_trace, scanner);
 }
 
 void ProjectorWindow::drawFrame(float keep)

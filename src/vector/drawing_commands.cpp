@@ -31,7 +31,7 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
         return DrawingResult::Cancelled;
     IldaImportReport report;
     drawingToPicture(drawing, *margin, x, y, nullptr, &report);
-    ImportIldaPicture(ed, x, y);
+    importIldaPicture(ed, x, y);
     if (const std::string text = drawingReportTextRu(report); !text.empty())
         ui.showInformation("Импорт SVG", text);
     return DrawingResult::Imported;
@@ -48,7 +48,7 @@ DrawingResult importTextPicture(Editor& ed, DrawingUi& ui)
         ui.showError(drawingProblemTextRu(problem));
         return DrawingResult::Failed;
     }
-    ImportIldaPicture(ed, x, y);
+    importIldaPicture(ed, x, y);
     return DrawingResult::Imported;
 }
 

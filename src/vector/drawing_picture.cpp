@@ -152,9 +152,9 @@ DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin
     Strokes strokes;
     if (const DrawingProblem p = outlinesToStrokes(outlines, strokes); p != DrawingProblem::None)
         return p;
-    const StrokeFit placed = FitStrokes(strokes, margin);
+    const StrokeFit placed = fitStrokes(strokes, margin);
     Points px{}, py{};
-    if (!StrokesToPicture(strokes, px, py, report))
+    if (!strokesToPicture(strokes, px, py, report))
         return DrawingProblem::NoVisibleShape;
     x = px;
     y = py;

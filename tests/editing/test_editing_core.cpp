@@ -179,7 +179,7 @@ private slots:
         }
         QCOMPARE(ed.CurrentPoint, current);
         if (half128)
-            RedrawIfChanged(ed);  // what the next move over the surface does
+            redrawIfChanged(ed);  // what the next move over the surface does
         for (const PointAt& p : expected) {
             if (ed.PointX[p.index] != p.x || ed.PointY[p.index] != p.y)
                 QFAIL(qPrintable(QString("point index %1 is (%2, %3), expected (%4, %5)")

@@ -77,7 +77,7 @@ void TestEqualize::squareKeepsCorners()
     Points x{}, y{};
     bunchedSquare(x, y);
     const Strokes before{pathOf(x, y)};
-    EqualizePoints(x, y);
+    equalizePoints(x, y);
     QCOMPARE(int(x[0]), 20);
     QCOMPARE(int(y[0]), 20);
     for (const auto& c : {std::pair{220, 20}, std::pair{220, 220}, std::pair{20, 220}})
@@ -101,7 +101,7 @@ void TestEqualize::circleSpreadEvenly()
         y[i] = static_cast<uint8_t>(std::lround(127 + 100 * std::sin(t)));
     }
     const std::vector<double> before = gaps(x, y);
-    EqualizePoints(x, y);
+    equalizePoints(x, y);
     for (int i = 0; i < kPointCount; ++i)
         QVERIFY(std::abs(std::hypot(x[i] - 127.0, y[i] - 127.0) - 100) <= 1.5);
     const std::vector<double> after = gaps(x, y);
@@ -116,7 +116,7 @@ void TestEqualize::onePlaceStays()
     x.fill(90);
     y.fill(40);
     const Points bx = x, by = y;
-    EqualizePoints(x, y);
+    equalizePoints(x, y);
     QCOMPARE(x, bx);
     QCOMPARE(y, by);
 }
@@ -134,7 +134,7 @@ void TestEqualize::isAnOrdinaryEdit()
     ed.SpeedButton128Down = true;
     ed.FigureButtonDown = FigureButton::Stars;
     ed.FigureType = FigureKind::Star;
-    EqualizePicture(ed);
+    equalizePicture(ed);
     QCOMPARE(ed.UndoX, oldX);
     QVERIFY(ed.PointX != oldX);
     QVERIFY(ed.SpeedButtonUndoEnabled);

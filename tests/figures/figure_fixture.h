@@ -2,15 +2,13 @@
 // to draw.
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "files/undo.h"
 #include "model/editor_state.h"
+#include "model/picture.h"
 
 namespace orved::testing {
-
-using Picture = std::pair<Points, Points>;
 
 inline Picture pictureOf(const EditorState& s)
 {

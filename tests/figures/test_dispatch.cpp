@@ -48,8 +48,8 @@ void TestDispatch::noFigureOnlySnapshots()
     QVERIFY(m_recorder->drawn.empty());
     QCOMPARE(m_ed.LabelStatus, std::string(" "));
     QVERIFY(m_ed.SpeedButtonUndoEnabled);
-    QCOMPARE(m_ed.UndoX, before.first);
-    QCOMPARE(m_ed.UndoY, before.second);
+    QCOMPARE(m_ed.UndoX, before.x);
+    QCOMPARE(m_ed.UndoY, before.y);
 }
 
 void TestDispatch::setterClampsAndRunsHandler_data()
@@ -71,7 +71,7 @@ void TestDispatch::setterClampsAndRunsHandler()
     QFETCH(int, position);
     QFETCH(QString, label);
     const auto id = static_cast<ScrollBarId>(bar);
-    QVERIFY(SetScrollBarPosition(m_ed, id, requested));
+    QVERIFY(setScrollBarPosition(m_ed, id, requested));
     QCOMPARE(scrollBar(m_ed, id).Position, position);
     const std::string& shown = id == ScrollBarId::Option ? m_ed.LabelOption
                                : id == ScrollBarId::Mode ? m_ed.LabelMode
@@ -87,8 +87,8 @@ void TestDispatch::unchangedPositionRunsNothing()
     // 400 clamps to 250, the size bar's position already.
     m_ed.ScrollBarGorzFigura.Position = 250;
     m_ed.LabelSizeX = "x";
-    QVERIFY(!SetScrollBarPosition(m_ed, ScrollBarId::GorzFigura, 400));
-    QVERIFY(!SetScrollBarPosition(m_ed, ScrollBarId::Option, m_ed.ScrollBarOption.Position));
+    QVERIFY(!setScrollBarPosition(m_ed, ScrollBarId::GorzFigura, 400));
+    QVERIFY(!setScrollBarPosition(m_ed, ScrollBarId::Option, m_ed.ScrollBarOption.Position));
     QCOMPARE(m_ed.LabelSizeX, std::string("x"));
     QCOMPARE(m_ed.LabelStatus, std::string("LabelStatus"));
     QVERIFY(!m_ed.SpeedButtonUndoEnabled);
@@ -97,7 +97,7 @@ void TestDispatch::unchangedPositionRunsNothing()
 
 void TestDispatch::offsetBarRunsNoFigure()
 {
-    QVERIFY(SetScrollBarPosition(m_ed, ScrollBarId::Half128, -30));
+    QVERIFY(setScrollBarPosition(m_ed, ScrollBarId::Half128, -30));
     QCOMPARE(m_ed.ScrollBarHalf128.Position, -10);
     QVERIFY(!m_ed.SpeedButtonUndoEnabled);
     QCOMPARE(m_ed.LabelStatus, std::string("LabelStatus"));
@@ -111,7 +111,7 @@ void TestDispatch::button128WithNoFigureRedrawsOnly()
     // Not completed now: the picture is only snapshotted and redrawn.
     QVERIFY(pictureOf(m_ed) == before);
     QVERIFY(m_ed.SpeedButtonUndoEnabled);
-    QCOMPARE(m_ed.UndoX, before.first);
+    QCOMPARE(m_ed.UndoX, before.x);
     QVERIFY(!m_recorder->drawn.empty());
     QVERIFY(m_recorder->drawn.back() == before);
 }

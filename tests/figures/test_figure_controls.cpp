@@ -19,7 +19,7 @@ namespace {
 
 QPoint point(const Picture& p, int i)
 {
-    return {p.first[i], p.second[i]};
+    return {p.x[i], p.y[i]};
 }
 
 QPoint point(const EditorState& s, int i)

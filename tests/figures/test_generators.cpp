@@ -263,8 +263,8 @@ void TestGenerators::brezenLineRefusesBackwardRange()
     QCOMPARE(m_ed.LabelStatus, std::string(" Start >= Finish "));
     QCOMPARE(point(m_ed, 30), (Pt{10, 20}));
     Picture expected = before;
-    expected.first[30] = 10;
-    expected.second[30] = 20;
+    expected.x[30] = 10;
+    expected.y[30] = 20;
     QVERIFY(pictureOf(m_ed) == expected);
     // The next figure run clears the message.
     FigureGreate(m_ed);

@@ -122,8 +122,8 @@ void TestSecondHalf::normalisation()
 
     QCOMPARE(QPoint(m_ed.PointX[255 - k], m_ed.PointY[255 - k]), expected);
     for (int i = 0; i <= 127; ++i) {
-        QCOMPARE(m_ed.PointX[i], before.first[i]);
-        QCOMPARE(m_ed.PointY[i], before.second[i]);
+        QCOMPARE(m_ed.PointX[i], before.x[i]);
+        QCOMPARE(m_ed.PointY[i], before.y[i]);
     }
     QCOMPARE(m_ed.FigureType, FigureKind::None);
     QVERIFY(m_ed.FigureButtonDown == FigureButton::OffMade);
@@ -153,7 +153,7 @@ void TestSecondHalf::normalisationWith128DownIgnoresOffset()
     QVERIFY(m_ed.FigureButtonDown == FigureButton::OffMade);
     QCOMPARE(m_ed.FigureType, FigureKind::None);
     // Generation is off: a parameter change no longer touches the picture.
-    QVERIFY(SetScrollBarPosition(m_ed, ScrollBarId::Option, 30));
+    QVERIFY(setScrollBarPosition(m_ed, ScrollBarId::Option, 30));
     QCOMPARE(m_ed.PointX, plain.PointX);
     QCOMPARE(m_ed.PointY, plain.PointY);
 }

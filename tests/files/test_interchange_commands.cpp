@@ -165,7 +165,7 @@ void TestInterchangeCommands::import_data()
     QTest::newRow("missing") << "none.ild" << QList<int>{} << r(ImportResult::Failed) << 0 << QList<int>{}
                              << QString::fromUtf8(kTextFileNotFound);
     QTest::newRow("not ILDA") << "text.ild" << QList<int>{} << r(ImportResult::Failed) << 0 << QList<int>{}
-                              << QString::fromStdString(IldaProblemTextRu(IldaProblem::NotIlda, 0));
+                              << QString::fromStdString(ildaProblemTextRu(IldaProblem::NotIlda, 0));
     QTest::newRow("one frame, no question")
         << "one.ild" << QList<int>{} << r(ImportResult::Imported) << 4 << QList<int>{} << "";
     QTest::newRow("second of three") << "three.ild" << QList<int>{2} << r(ImportResult::Imported) << 2 << QList<int>{3}
@@ -174,7 +174,7 @@ void TestInterchangeCommands::import_data()
         << "three.ild" << QList<int>{0} << r(ImportResult::Cancelled) << 0 << QList<int>{3} << "";
     QTest::newRow("frame past the last") << "three.ild" << QList<int>{4} << r(ImportResult::Failed) << 0
                                          << QList<int>{3}
-                                         << QString::fromStdString(IldaProblemTextRu(IldaProblem::FrameOutOfRange, 0));
+                                         << QString::fromStdString(ildaProblemTextRu(IldaProblem::FrameOutOfRange, 0));
 }
 
 // Only a frame that was read whole replaces the picture, as an undoable edit with one

@@ -519,10 +519,10 @@ void TestIldaButtons::exportFormats()
         IldaWriteOptions o;
         o.format = kind == "ild1" ? 1 : 5;
         o.name = "pic";
-        const std::vector<uint8_t> expected = WriteIldaPicture(ed.PointX, ed.PointY, o);
+        const std::vector<uint8_t> expected = writeIldaPicture(ed.PointX, ed.PointY, o);
         QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(expected.data()), expected.size()));
     } else if (kind == "svg") {
-        QCOMPARE(bytes.toStdString(), PictureSvg(ed.PointX, ed.PointY, scale));
+        QCOMPARE(bytes.toStdString(), pictureSvg(ed.PointX, ed.PointY, scale));
     } else {
         const QImage image = QImage::fromData(bytes, "PNG");
         QCOMPARE(image.size(), QSize(256 * scale, 256 * scale));

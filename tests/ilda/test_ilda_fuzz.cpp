@@ -96,16 +96,16 @@ void TestIldaFuzz::mutatedFiles()
                     std::copy_n("ILDA", 4, data.begin());
         }
         CheckedSource src(data);
-        const IldaScan scan = ScanIlda(src);
+        const IldaScan scan = scanIlda(src);
         QCOMPARE(src.pastEnd, 0);
         QVERIFY(scan.frames.empty() ? scan.problem != IldaProblem::None : true);
         for (const IldaFrameInfo& f : scan.frames) {
-            QVERIFY(f.offset + 32 + uint64_t{f.count} * IldaRecordSize(f.format) <= data.size());
+            QVERIFY(f.offset + 32 + uint64_t{f.count} * ildaRecordSize(f.format) <= data.size());
             std::vector<IldaPoint> points;
-            QVERIFY(ReadIldaPoints(src, f, points));
+            QVERIFY(readIldaPoints(src, f, points));
             QCOMPARE(points.size(), size_t{f.count});
             Points x{}, y{};
-            IldaFrameToPicture(points, x, y);
+            ildaFrameToPicture(points, x, y);
         }
         QCOMPARE(src.pastEnd, 0);
     }

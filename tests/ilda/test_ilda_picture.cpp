@@ -11,6 +11,7 @@
 #include "ilda/ilda_mapping.h"
 #include "ilda/ilda_writer.h"
 #include "ilda_builder.h"
+#include "model/picture.h"
 
 using namespace orved;
 using namespace orved::testing;
@@ -35,12 +36,7 @@ private slots:
     void degenerateFrames();
 };
 
-struct Picture {
-    Points x{};
-    Points y{};
-    bool operator==(const Picture&) const = default;
-};
-Q_DECLARE_METATYPE(Picture)
+Q_DECLARE_METATYPE(orved::Picture)
 
 namespace {
 
@@ -59,11 +55,11 @@ Picture randomPicture(unsigned seed)
 Picture readBack(const std::vector<uint8_t>& file)
 {
     MemorySource src(file);
-    const IldaScan scan = ScanIlda(src);
+    const IldaScan scan = scanIlda(src);
     Picture p;
     std::vector<IldaPoint> points;
-    if (scan.frames.size() == 1 && ReadIldaPoints(src, scan.frames[0], points))
-        IldaFrameToPicture(points, p.x, p.y);
+    if (scan.frames.size() == 1 && readIldaPoints(src, scan.frames[0], points))
+        ildaFrameToPicture(points, p.x, p.y);
     return p;
 }
 
@@ -165,7 +161,7 @@ void TestIldaPicture::exportLayout()
     o.format = static_cast<uint8_t>(format);
     o.colour = {0x12, 0x34, 0x56};
     o.name = "pic";
-    const std::vector<uint8_t> f = WriteIldaPicture(p.x, p.y, o);
+    const std::vector<uint8_t> f = writeIldaPicture(p.x, p.y, o);
     QCOMPARE(f.size(), size_t(32 + 256 * recordSize + 32));
     const std::vector<uint8_t> magic{'I', 'L', 'D', 'A', 0, 0, 0, uint8_t(format), 'p', 'i', 'c', 0};
     QVERIFY(std::equal(magic.begin(), magic.end(), f.begin()));
@@ -195,11 +191,11 @@ void TestIldaPicture::mirrorIsNegation()
     for (int v = 0; v < 256; ++v) {
         const auto b = static_cast<uint8_t>(v);
         const auto m = static_cast<uint8_t>(255 - v);
-        QCOMPARE(int(IldaXFromPicture(m)), -int(IldaXFromPicture(b)));
-        QCOMPARE(int(IldaYFromPicture(m)), -int(IldaYFromPicture(b)));
+        QCOMPARE(int(ildaXFromPicture(m)), -int(ildaXFromPicture(b)));
+        QCOMPARE(int(ildaYFromPicture(m)), -int(ildaYFromPicture(b)));
     }
-    QCOMPARE(IldaXFromPicture(0), int16_t(-32640));
-    QCOMPARE(IldaYFromPicture(0), int16_t(32640));
+    QCOMPARE(ildaXFromPicture(0), int16_t(-32640));
+    QCOMPARE(ildaYFromPicture(0), int16_t(32640));
 }
 
 void TestIldaPicture::frameNames_data()
@@ -227,7 +223,7 @@ void TestIldaPicture::frameNames()
 {
     QFETCH(QString, text);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(IldaName(text.toStdString())), name);
+    QCOMPARE(QString::fromStdString(ildaName(text.toStdString())), name);
 }
 
 void TestIldaPicture::roundTrip_data()
@@ -263,7 +259,7 @@ void TestIldaPicture::roundTrip()
     QFETCH(int, format);
     IldaWriteOptions o;
     o.format = static_cast<uint8_t>(format);
-    QCOMPARE(readBack(WriteIldaPicture(picture.x, picture.y, o)), picture);
+    QCOMPARE(readBack(writeIldaPicture(picture.x, picture.y, o)), picture);
 }
 
 void TestIldaPicture::roundTripThroughFile()
@@ -271,7 +267,7 @@ void TestIldaPicture::roundTripThroughFile()
     QTemporaryDir dir;
     const std::string path = dir.filePath("pic.ild").toStdString();
     const Picture p = randomPicture(99);
-    const std::vector<uint8_t> bytesOut = WriteIldaPicture(p.x, p.y);
+    const std::vector<uint8_t> bytesOut = writeIldaPicture(p.x, p.y);
     QVERIFY(writeFileAtomically(path, bytesOut.data(), bytesOut.size()).ok());
     int err = 0;
     auto src = FileSource::open(path, &err);
@@ -294,8 +290,8 @@ void TestIldaPicture::dwellCollapsed()
             dwelling.push_back(plain[i]);
     dwelling.push_back(plain[0]);  // and back at the start
     Picture a, b;
-    QVERIFY(IldaFrameToPicture(plain, a.x, a.y));
-    QVERIFY(IldaFrameToPicture(dwelling, b.x, b.y));
+    QVERIFY(ildaFrameToPicture(plain, a.x, a.y));
+    QVERIFY(ildaFrameToPicture(dwelling, b.x, b.y));
     QCOMPARE(b, a);
     for (const Vertex& v : square)
         QVERIFY(indexOf(a, v) >= 0);
@@ -320,7 +316,7 @@ void TestIldaPicture::blankedMovesBecomeJumps()
     frame.push_back(ildaAt(160, 160));
     QCOMPARE(frame.size(), size_t(6 + 120 + 1 + 8 + 120 + 1));
     Picture p;
-    QVERIFY(IldaFrameToPicture(frame, p.x, p.y));
+    QVERIFY(ildaFrameToPicture(frame, p.x, p.y));
     QCOMPARE(indexOf(p, left[0]), 0);
     for (const Vertex& v : left)
         QVERIFY(indexOf(p, v) >= 0);
@@ -357,7 +353,7 @@ void TestIldaPicture::resampledWithCorners()
     for (int i = 0; i < extraPoints; ++i)  // dwell at the start, as many frames end
         frame.push_back(frame.front());
     Picture p;
-    QVERIFY(IldaFrameToPicture(frame, p.x, p.y));
+    QVERIFY(ildaFrameToPicture(frame, p.x, p.y));
     QCOMPARE(indexOf(p, v[0]), 0);
     int previous = 0;
     for (size_t k = 1; k < v.size(); ++k) {
@@ -382,7 +378,7 @@ void TestIldaPicture::resampledWithCorners()
     }
     if (perEdge * 10 <= kPointCount) {  // a short frame keeps every one of its points
         for (const IldaPoint& q : frame) {
-            const Vertex at{std::round(PictureXFromIlda(q.x)), std::round(PictureYFromIlda(q.y))};
+            const Vertex at{std::round(pictureXFromIlda(q.x)), std::round(pictureYFromIlda(q.y))};
             QVERIFY(indexOf(p, at) >= 0);
         }
     }
@@ -399,7 +395,7 @@ void TestIldaPicture::denseCircleHasNoFalseCorners()
         frame.push_back(ildaAt(127.5 + 100 * std::sin(a), 127.5 - 100 * std::cos(a)));
     }
     Picture p;
-    QVERIFY(IldaFrameToPicture(frame, p.x, p.y));
+    QVERIFY(ildaFrameToPicture(frame, p.x, p.y));
     for (int i = 0; i < kPointCount; ++i) {
         const int j = (i + 1) % kPointCount;
         const double gap = std::hypot(double(p.x[j]) - p.x[i], double(p.y[j]) - p.y[i]);
@@ -419,7 +415,7 @@ void TestIldaPicture::moreCornersThanPoints()
         frame.push_back(ildaAt(v.x, v.y));
     }
     Picture p;
-    QVERIFY(IldaFrameToPicture(frame, p.x, p.y));
+    QVERIFY(ildaFrameToPicture(frame, p.x, p.y));
     QCOMPARE(p.x[0], uint8_t(vertices[0].x));
     QCOMPARE(p.y[0], uint8_t(vertices[0].y));
     for (int i = 0; i < kPointCount; ++i) {
@@ -435,14 +431,14 @@ void TestIldaPicture::degenerateFrames()
 {
     Picture p;
     std::vector<IldaPoint> dark{ildaAt(10, 10, true), ildaAt(20, 20, true)};
-    QVERIFY(!IldaFrameToPicture(dark, p.x, p.y));
-    QVERIFY(!IldaFrameToPicture({}, p.x, p.y));
+    QVERIFY(!ildaFrameToPicture(dark, p.x, p.y));
+    QVERIFY(!ildaFrameToPicture({}, p.x, p.y));
     IldaPoint black = ildaAt(30, 30);
     black.colour = {};
-    QVERIFY(!IldaFrameToPicture(std::vector<IldaPoint>{black}, p.x, p.y));
+    QVERIFY(!ildaFrameToPicture(std::vector<IldaPoint>{black}, p.x, p.y));
 
     std::vector<IldaPoint> one{ildaAt(5, 250, true), ildaAt(33, 44), ildaAt(33, 44), ildaAt(99, 99, true)};
-    QVERIFY(IldaFrameToPicture(one, p.x, p.y));
+    QVERIFY(ildaFrameToPicture(one, p.x, p.y));
     for (int i = 0; i < kPointCount; ++i)
         QVERIFY(p.x[i] == 33 && p.y[i] == 44);
 
@@ -450,7 +446,7 @@ void TestIldaPicture::degenerateFrames()
     low.x = low.y = -32768;
     high.x = high.y = 32767;
     low.colour = high.colour = {255, 255, 255};
-    QVERIFY(IldaFrameToPicture(std::vector<IldaPoint>{low, high}, p.x, p.y));
+    QVERIFY(ildaFrameToPicture(std::vector<IldaPoint>{low, high}, p.x, p.y));
     QCOMPARE(p.x[0], uint8_t{0});
     QCOMPARE(p.y[0], uint8_t{255});
     QCOMPARE(int(*std::max_element(p.x.begin(), p.x.end())), 255);

@@ -29,9 +29,9 @@ namespace {
 std::vector<IldaPoint> readFrame(const std::vector<uint8_t>& file, size_t frame = 0)
 {
     MemorySource src(file);
-    const IldaScan scan = ScanIlda(src);
+    const IldaScan scan = scanIlda(src);
     std::vector<IldaPoint> points;
-    if (frame < scan.frames.size() && !ReadIldaPoints(src, scan.frames[frame], points))
+    if (frame < scan.frames.size() && !readIldaPoints(src, scan.frames[frame], points))
         points.clear();
     return points;
 }
@@ -90,19 +90,19 @@ void TestIldaReader::paletteSection()
     b.frame(kIlda3dIndexed, {{5, 5, 5, false, 2}}, 2);
     b.end();
     MemorySource src(b.bytes);
-    const IldaScan scan = ScanIlda(src);
+    const IldaScan scan = scanIlda(src);
     QCOMPARE(scan.frames.size(), size_t{3});  // the palette is no frame
     QCOMPARE(scan.problem, IldaProblem::None);
 
     std::vector<IldaPoint> p;
-    QVERIFY(ReadIldaPoints(src, scan.frames[0], p));
+    QVERIFY(readIldaPoints(src, scan.frames[0], p));
     QCOMPARE(p[0].colour, (Rgb{0, 255, 0}));
-    QVERIFY(ReadIldaPoints(src, scan.frames[1], p));
+    QVERIFY(readIldaPoints(src, scan.frames[1], p));
     QCOMPARE(p[0].colour, (Rgb{10, 20, 30}));
     QVERIFY(!p[1].lit());
     QCOMPARE(p[2].colour, (Rgb{200, 100, 50}));
     QVERIFY(p[3].lit());
-    QVERIFY(ReadIldaPoints(src, scan.frames[2], p));
+    QVERIFY(readIldaPoints(src, scan.frames[2], p));
     QCOMPARE(p[0].colour, (Rgb{200, 100, 50}));
 }
 
@@ -185,7 +185,7 @@ void TestIldaReader::sections()
     QFETCH(int, problemOffset);
     QFETCH(int, skipped);
     MemorySource src(file);
-    const IldaScan scan = ScanIlda(src);
+    const IldaScan scan = scanIlda(src);
     QCOMPARE(static_cast<int>(scan.frames.size()), frames);
     QCOMPARE(scan.problem, problem);
     if (problem != IldaProblem::None && problem != IldaProblem::Empty && problem != IldaProblem::NoFrames)
@@ -194,7 +194,7 @@ void TestIldaReader::sections()
     // Every frame offered can be read whole, and holds its record count.
     for (const IldaFrameInfo& f : scan.frames) {
         std::vector<IldaPoint> points;
-        QVERIFY(ReadIldaPoints(src, f, points));
+        QVERIFY(readIldaPoints(src, f, points));
         QCOMPARE(points.size(), size_t{f.count});
     }
 }
@@ -204,7 +204,7 @@ void TestIldaReader::headerFields()
     IldaBuilder b;
     b.frame(5, {{1, 2}}, 0).frame(1, {{3, 4}, {5, 6}}, 7).end();
     MemorySource src(b.bytes);
-    const IldaScan scan = ScanIlda(src);
+    const IldaScan scan = scanIlda(src);
     QCOMPARE(scan.frames.size(), size_t{2});
     QCOMPARE(scan.frames[1].offset, uint64_t{32 + 8});
     QCOMPARE(scan.frames[1].format, uint8_t{1});
@@ -228,10 +228,10 @@ void TestIldaReader::fileSource()
     int err = 0;
     auto src = FileSource::open(path.toStdString(), &err);
     QVERIFY(src);
-    const IldaScan scan = ScanIlda(*src);
+    const IldaScan scan = scanIlda(*src);
     QCOMPARE(scan.frames.size(), size_t{1});
     std::vector<IldaPoint> points;
-    QVERIFY(ReadIldaPoints(*src, scan.frames[0], points));
+    QVERIFY(readIldaPoints(*src, scan.frames[0], points));
     QCOMPARE(points[1].x, int16_t{1234});
     QVERIFY(!FileSource::open(dir.filePath("none.ild").toStdString(), &err));
     QCOMPARE(err, ENOENT);

@@ -16,6 +16,7 @@
 #include "ilda/ilda_writer.h"
 #include "ilda/stroke_order.h"
 #include "ilda_builder.h"
+#include "model/picture.h"
 
 using namespace orved;
 using namespace orved::testing;
@@ -42,12 +43,6 @@ struct Dash {
 };
 using Dashes = std::vector<Dash>;
 Q_DECLARE_METATYPE(Dashes)
-
-struct Picture {
-    Points x{};
-    Points y{};
-    bool operator==(const Picture&) const = default;
-};
 
 namespace {
 
@@ -92,10 +87,10 @@ double longStepsLength(const Picture& p, double over)
 
 std::vector<IldaPoint> exported(const Points& x, const Points& y)
 {
-    const std::vector<uint8_t> bytes = WriteIldaPicture(x, y);
+    const std::vector<uint8_t> bytes = writeIldaPicture(x, y);
     MemorySource src(bytes);
     std::vector<IldaPoint> points;
-    ReadIldaPoints(src, ScanIlda(src).frames.at(0), points);
+    readIldaPoints(src, scanIlda(src).frames.at(0), points);
     return points;
 }
 
@@ -130,7 +125,7 @@ void TestIldaStrokes::shortJoins()
     QFETCH(double, joins);
     Picture p;
     IldaImportReport report;
-    QVERIFY(IldaFrameToPicture(dashFrame(dashes), p.x, p.y, {keepOrder}, &report));
+    QVERIFY(ildaFrameToPicture(dashFrame(dashes), p.x, p.y, {keepOrder}, &report));
     QCOMPARE(p.x[0], uint8_t(dashes[0].x0));  // the picture starts where the file does
     QCOMPARE(p.y[0], uint8_t(dashes[0].y0));
     QVERIFY2(std::abs(longStepsLength(p, 10) - joins) < 0.01,
@@ -156,7 +151,7 @@ void TestIldaStrokes::dotsOnACircleVisitedRound()
         const double x = 127.5 + 100 * std::cos(t), y = 127.5 + 100 * std::sin(t);
         dots.push_back({x, y, x, y});
     }
-    const std::vector<StrokeVisit> order = OrderStrokes(dots);
+    const std::vector<StrokeVisit> order = orderStrokes(dots);
     QCOMPARE(order.size(), size_t(n));
     const int direction = (angle[order[1].stroke] - angle[order[0].stroke] + n) % n;
     QVERIFY(direction == 1 || direction == n - 1);
@@ -175,8 +170,8 @@ void TestIldaStrokes::orderIsAPermutationAndRepeatable()
         for (StrokeEnds& s : strokes)
             s = {at(rng), at(rng), at(rng), at(rng)};
         for (long budget : {kStrokeOrderBudget, 1000L}) {
-            const std::vector<StrokeVisit> order = OrderStrokes(strokes, budget);
-            QCOMPARE(OrderStrokes(strokes, budget), order);
+            const std::vector<StrokeVisit> order = orderStrokes(strokes, budget);
+            QCOMPARE(orderStrokes(strokes, budget), order);
             QCOMPARE(order.size(), strokes.size());
             QCOMPARE(order[0], (StrokeVisit{0, false}));
             std::vector<uint32_t> seen;
@@ -185,7 +180,7 @@ void TestIldaStrokes::orderIsAPermutationAndRepeatable()
             std::sort(seen.begin(), seen.end());
             for (int k = 0; k < count; ++k)
                 QCOMPARE(seen[static_cast<size_t>(k)], uint32_t(k));
-            QVERIFY(JoinLength(strokes, order) <= JoinLength(strokes, FileOrder(strokes.size())) + 1e-9);
+            QVERIFY(joinLength(strokes, order) <= joinLength(strokes, fileOrder(strokes.size())) + 1e-9);
         }
     }
 }
@@ -217,7 +212,7 @@ void TestIldaStrokes::changeReport()
         colours = {{255, 0, 0}, {0, 255, 0}, {255, 0, 0}};
     Picture p;
     IldaImportReport report;
-    QVERIFY(IldaFrameToPicture(dashFrame(dashes, 2, colours), p.x, p.y, {}, &report));
+    QVERIFY(ildaFrameToPicture(dashFrame(dashes, 2, colours), p.x, p.y, {}, &report));
     QCOMPARE(report.darkMovesJoined, joined);
     QVERIFY2(std::abs(report.joinShare - share) < 1e-6, qPrintable(QString::number(report.joinShare)));
     QCOMPARE(report.coloursDropped, twoColours);
@@ -233,7 +228,7 @@ void TestIldaStrokes::cornersLeftOutCounted()
         frame.push_back(ildaAt(10 + (i % 2) * 200.0 + (i % 7), 20.0 + (i % 200)));
     Picture p;
     IldaImportReport report;
-    QVERIFY(IldaFrameToPicture(frame, p.x, p.y, {}, &report));
+    QVERIFY(ildaFrameToPicture(frame, p.x, p.y, {}, &report));
     QCOMPARE(report.cornersLeftOut, 600 - 256);
     QCOMPARE(report.darkMovesJoined, 0);
     QVERIFY(!report.coloursDropped);
@@ -278,7 +273,7 @@ void TestIldaStrokes::paddedExportTakenExactly()
     }
     Picture p;
     IldaImportReport report;
-    QVERIFY(IldaFrameToPicture(frame, p.x, p.y, {}, &report));
+    QVERIFY(ildaFrameToPicture(frame, p.x, p.y, {}, &report));
     QCOMPARE(p.x, ed.PointX);
     QCOMPARE(p.y, ed.PointY);
     QVERIFY(!report.changed());
@@ -299,21 +294,21 @@ void TestIldaStrokes::frameSummaries()
     IldaBuilder b;
     b.frame(5, dark).frame(5, squares, 1).end();
     MemorySource src(b.bytes);
-    const IldaScan scan = ScanIlda(src);
+    const IldaScan scan = scanIlda(src);
     QCOMPARE(scan.frames.size(), size_t(2));
-    const IldaFrameSummary a = SummarizeIldaFrame(src, scan.frames[0]);
+    const IldaFrameSummary a = summarizeIldaFrame(src, scan.frames[0]);
     QVERIFY(a.readable);
     QCOMPARE(a.points, 2);
     QCOMPARE(a.litPoints, 0);
     QCOMPARE(a.darkMoves, 0);
     QCOMPARE(a.corners, 0);
-    const IldaFrameSummary c = SummarizeIldaFrame(src, scan.frames[1]);
+    const IldaFrameSummary c = summarizeIldaFrame(src, scan.frames[1]);
     QCOMPARE(c.points, 12);
     QCOMPARE(c.litPoints, 10);
     QCOMPARE(c.darkMoves, 2);
     QCOMPARE(c.corners, 10);  // three turns and two stroke ends a square
-    QCOMPARE(FirstLitFrame(src, scan.frames), size_t(1));
-    QCOMPARE(FirstLitFrame(src, {scan.frames[0]}), size_t(0));
+    QCOMPARE(firstLitFrame(src, scan.frames), size_t(1));
+    QCOMPARE(firstLitFrame(src, {scan.frames[0]}), size_t(0));
 }
 
 void TestIldaStrokes::reportTexts_data()
@@ -363,8 +358,8 @@ void TestIldaStrokes::reportTexts()
     r.joinShare = share;
     r.coloursDropped = colours;
     r.cornersLeftOut = corners;
-    QCOMPARE(QString::fromStdString(IldaImportReportRu(r)), russian);
-    QCOMPARE(QString::fromStdString(IldaImportReportEn(r)), english);
+    QCOMPARE(QString::fromStdString(ildaImportReportRu(r)), russian);
+    QCOMPARE(QString::fromStdString(ildaImportReportEn(r)), english);
 }
 
 QTEST_APPLESS_MAIN(TestIldaStrokes)

@@ -97,7 +97,7 @@ void TestStrokePicture::fit()
     QFETCH(int, margin);
     QFETCH(int, usedMargin);
     Strokes strokes{polygon({{left, top}, {left + width, top}, {left + width, top + height}}, 1)};
-    const StrokeFit fit = FitStrokes(strokes, margin);
+    const StrokeFit fit = fitStrokes(strokes, margin);
     const Box b = bounds(strokes);
     const double side = std::max(b.right - b.left, b.bottom - b.top);
     QVERIFY(std::abs(side - (255 - 2 * usedMargin)) < 1e-6);
@@ -111,10 +111,10 @@ void TestStrokePicture::fit()
 void TestStrokePicture::fitOfOnePlace()
 {
     Strokes strokes{Stroke{{{7, 9}, {7, 9}}, false}};
-    FitStrokes(strokes, kDefaultMargin);
+    fitStrokes(strokes, kDefaultMargin);
     QCOMPARE(strokes[0].points[0], (StrokePoint{127.5, 127.5}));
     Points x{}, y{};
-    QVERIFY(!StrokesToPicture(strokes, x, y));  // nothing with any length is drawn
+    QVERIFY(!strokesToPicture(strokes, x, y));  // nothing with any length is drawn
 }
 
 void TestStrokePicture::cornersKept_data()
@@ -133,7 +133,7 @@ void TestStrokePicture::cornersKept()
     const std::vector<StrokePoint> triangle{{150, 30}, {240, 200}, {140, 230}};
     Strokes strokes{polygon(square, steps), polygon(triangle, steps)};
     Points x{}, y{};
-    QVERIFY(StrokesToPicture(strokes, x, y));
+    QVERIFY(strokesToPicture(strokes, x, y));
     for (const auto& corners : {square, triangle})
         for (const StrokePoint& c : corners)
             QVERIFY2(hasPoint(x, y, c), qPrintable(QStringLiteral("corner %1, %2").arg(c.x).arg(c.y)));
@@ -146,7 +146,7 @@ void TestStrokePicture::jumpsHaveNoPoints()
     Strokes strokes{polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, 50),
                     polygon({{200, 200}, {250, 200}, {250, 250}}, 50)};
     Points x{}, y{};
-    QVERIFY(StrokesToPicture(strokes, x, y));
+    QVERIFY(strokesToPicture(strokes, x, y));
     QVERIFY(worstDistance(x, y, strokes) <= 0.71);
     int onFirst = 0;
     for (int i = 0; i < kPointCount; ++i)
@@ -160,7 +160,7 @@ void TestStrokePicture::openStrokeDoesNotReturn()
 {
     Strokes strokes{polygon({{20, 20}, {230, 20}, {230, 230}}, 300, false)};
     Points x{}, y{};
-    QVERIFY(StrokesToPicture(strokes, x, y));
+    QVERIFY(strokesToPicture(strokes, x, y));
     QVERIFY(worstDistance(x, y, strokes) <= 0.71);
     QVERIFY(hasPoint(x, y, {20, 20}));
     QVERIFY(hasPoint(x, y, {230, 20}));
@@ -172,8 +172,8 @@ void TestStrokePicture::nothingToDraw()
     Points x{}, y{};
     x.fill(3);
     const Points before = x;
-    QVERIFY(!StrokesToPicture({}, x, y));
-    QVERIFY(!StrokesToPicture({Stroke{{{5, 5}}, true}, Stroke{}}, x, y));
+    QVERIFY(!strokesToPicture({}, x, y));
+    QVERIFY(!strokesToPicture({Stroke{{{5, 5}}, true}, Stroke{}}, x, y));
     QCOMPARE(x, before);
 }
 

@@ -319,7 +319,7 @@ void TestOvptool::ildaRoundTrip()
     o.format = static_cast<uint8_t>(format);
     o.colour = {uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour)};
     o.name = "mid";
-    QCOMPARE(read("mid.ild"), bytesOf(WriteIldaPicture(m_x, m_y, o)));
+    QCOMPARE(read("mid.ild"), bytesOf(writeIldaPicture(m_x, m_y, o)));
     const ToolRun back = run({"convert", "mid.ild", "back.ovp"});
     QCOMPARE(back.exitCode, 0);
     QCOMPARE(back.err, QString());
@@ -358,7 +358,7 @@ void TestOvptool::damagedIldaWarns()
 void TestOvptool::pictureOutputs()
 {
     QCOMPARE(run({"convert", "pic.ovp", "pic.svg", "--scale", "3"}).exitCode, 0);
-    QCOMPARE(read("pic.svg").toStdString(), PictureSvg(m_x, m_y, 3));
+    QCOMPARE(read("pic.svg").toStdString(), pictureSvg(m_x, m_y, 3));
     QCOMPARE(run({"convert", "pic.ovp", "big.png", "--scale=4"}).exitCode, 0);
     const QImage big = QImage::fromData(read("big.png"), "PNG");
     QCOMPARE(big.size(), QSize(1024, 1024));

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "editing/equalize.h"
+#include "model/picture.h"
 #include "ovptool_runner.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
@@ -19,11 +20,6 @@ const QByteArray kLogo =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 20'>"
     "<g transform='translate(2 2)'><circle cx='8' cy='8' r='8' fill='red'/>"
     "<path d='M20 0 L36 0 L28 16 Z' fill='none' stroke='black'/></g></svg>";
-
-struct Picture {
-    Points x{};
-    Points y{};
-};
 
 QByteArray ovpOf(const Picture& p)
 {
@@ -133,7 +129,7 @@ void TestOvptoolDrawings::equalize()
     }
     write("crowded.ovp", ovpOf(p));
     QCOMPARE(run({"equalize", "crowded.ovp", "even.ovp"}).exitCode, 0);
-    EqualizePoints(p.x, p.y);
+    equalizePoints(p.x, p.y);
     QCOMPARE(read("even.ovp"), ovpOf(p));
     QVERIFY(read("even.ovp") != read("crowded.ovp"));
 }

@@ -36,7 +36,7 @@ int greenAt(const QImage& image, double x, double y, int zoom)
 
 ScanTrace exact(const ScanFrame& f)
 {
-    return SimulateScan(f, 30000, ScannerFromRating(1e9));
+    return simulateScan(f, 30000, scannerFromRating(1e9));
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void TestBeamImage::beamWhereItGoes()
 {
     QFETCH(int, zoom);
     BeamImage beam(zoom);
-    beam.expose(SimulateScan(squareFrame(), 30000, ScannerFromRating(30000)));
+    beam.expose(simulateScan(squareFrame(), 30000, scannerFromRating(30000)));
     const QImage& img = beam.image();
     QCOMPARE(img.size(), QSize(256 * zoom, 256 * zoom));
     // Every side lit (points and the lines between them), inside and outside black.
@@ -73,7 +73,7 @@ void TestBeamImage::brighterWhereSlow()
         f.push_back({127.5 + 100 * std::cos(a), 127.5 + 100 * std::sin(a)});
     }
     BeamImage beam(2);
-    beam.expose(SimulateScan(f, 30000, ScannerFromRating(30000)));
+    beam.expose(simulateScan(f, 30000, scannerFromRating(30000)));
     auto at = [&](double angle) {
         // The trace runs a little inside the points; look along the radius.
         int best = 0;

@@ -55,8 +55,8 @@ void TestScanReadout::figures()
     QFETCH(double, pathLength);
     QFETCH(double, longestJump);
     QFETCH(int, jumpFrom);
-    const ScannerModel scanner = ScannerFromRating(30000);
-    const ScanReadout r = ReadScan(frame, SimulateScan(frame, pps, scanner), scanner);
+    const ScannerModel scanner = scannerFromRating(30000);
+    const ScanReadout r = readScan(frame, simulateScan(frame, pps, scanner), scanner);
     QCOMPARE(r.points, int(frame.size()));
     QVERIFY(std::abs(r.frameRate - frameRate) < 0.05);
     QCOMPARE(r.flickers, flickers);
@@ -76,10 +76,10 @@ void TestScanReadout::pictureAgreesWithItsMeasure()
         x[size_t(i)] = static_cast<uint8_t>(20 + (i % 128));
         y[size_t(i)] = static_cast<uint8_t>(i < 128 ? 40 : 200);
     }
-    const ScanFrame f = FrameFromPicture(x, y);
-    const ScannerModel scanner = ScannerFromRating(30000);
-    const ScanReadout r = ReadScan(f, SimulateScan(f, 30000, scanner), scanner);
-    const PictureStats st = MeasurePicture(x, y);
+    const ScanFrame f = frameFromPicture(x, y);
+    const ScannerModel scanner = scannerFromRating(30000);
+    const ScanReadout r = readScan(f, simulateScan(f, 30000, scanner), scanner);
+    const PictureStats st = measurePicture(x, y);
     QVERIFY(std::abs(r.pathLength - st.pathLength) < 1e-9);
     QCOMPARE(r.longestJump, st.longestJump);
     QCOMPARE(r.longestJumpFrom, st.longestJumpFrom);
@@ -102,8 +102,8 @@ void TestScanReadout::lagMarkers()
     QFETCH(int, pps);
     QFETCH(int, rating);
     QFETCH(QList<int>, mustLag);
-    const ScannerModel scanner = ScannerFromRating(rating);
-    const ScanReadout r = ReadScan(frame, SimulateScan(frame, pps, scanner), scanner);
+    const ScannerModel scanner = scannerFromRating(rating);
+    const ScanReadout r = readScan(frame, simulateScan(frame, pps, scanner), scanner);
     if (mustLag.isEmpty()) {
         QVERIFY2(r.lagging.empty(),
                  qPrintable(QStringLiteral("%1 lagging, worst %2").arg(r.lagging.size()).arg(r.worstLag)));

@@ -80,9 +80,9 @@ void TestScannerModel::ratingCircleSize()
     // At its rated speed the rating circle comes out at the stated share of its size;
     // twice as fast it shrinks well below, at half the speed it is nearly full.
     QFETCH(int, rating);
-    const ScannerModel scanner = ScannerFromRating(rating);
+    const ScannerModel scanner = scannerFromRating(rating);
     auto radiusAt = [&](double pps) {
-        const ScanTrace t = SimulateScan(circleFrame(kRatingCirclePoints, 100), pps, scanner);
+        const ScanTrace t = simulateScan(circleFrame(kRatingCirclePoints, 100), pps, scanner);
         double sum = 0;
         for (const BeamSample& s : t.samples)
             sum += std::hypot(s.x - 127.5, s.y - 127.5);
@@ -96,14 +96,14 @@ void TestScannerModel::ratingCircleSize()
 void TestScannerModel::fastScannerFollowsExactly()
 {
     const ScanFrame square = squareFrame();
-    const ScanTrace t = SimulateScan(square, 30000, ScannerFromRating(1e9));
+    const ScanTrace t = simulateScan(square, 30000, scannerFromRating(1e9));
     QCOMPARE(t.points(), 256);
     for (size_t i = 0; i < t.samples.size(); ++i) {
         const ScanPoint& target = square[i / size_t(t.samplesPerPoint)];
         QVERIFY2(std::abs(t.samples[i].x - target.x) < 1e-3 && std::abs(t.samples[i].y - target.y) < 1e-3,
                  qPrintable(QStringLiteral("sample %1").arg(i)));
     }
-    const ScanReadout r = ReadScan(square, t, ScannerFromRating(1e9));
+    const ScanReadout r = readScan(square, t, scannerFromRating(1e9));
     QVERIFY(r.lagging.empty());
     QVERIFY(r.worstLag < 1e-3);
 }
@@ -112,10 +112,10 @@ void TestScannerModel::cornersRoundMoreAsRateRises()
 {
     // How far the beam stays from the square's corners, at rising rates on 30k scanners.
     const ScanFrame square = squareFrame();
-    const ScannerModel scanner = ScannerFromRating(30000);
+    const ScannerModel scanner = scannerFromRating(30000);
     double previous = 0;
     for (const int pps : {6000, 12000, 30000, 60000, 100000}) {
-        const ScanReadout r = ReadScan(square, SimulateScan(square, pps, scanner), scanner);
+        const ScanReadout r = readScan(square, simulateScan(square, pps, scanner), scanner);
         double corner = 0;
         for (const int c : {0, 64, 128, 192})
             corner = std::max(corner, r.miss[size_t(c)]);
@@ -127,7 +127,7 @@ void TestScannerModel::cornersRoundMoreAsRateRises()
         QCOMPARE(r.miss[32] < 1.0, pps <= 60000);
     }
     // Slightly rounded at the rated speed, cut off far at over three times that.
-    const ScanReadout rated = ReadScan(square, SimulateScan(square, 30000, scanner), scanner);
+    const ScanReadout rated = readScan(square, simulateScan(square, 30000, scanner), scanner);
     QVERIFY(rated.miss[0] > 0.5 && rated.miss[0] < kLagLimit);
     QVERIFY(previous > 2 * kLagLimit);
 }
@@ -142,7 +142,7 @@ void TestScannerModel::brighterWhereSlow()
                                  : std::numbers::pi / 2 + 1.5 * std::numbers::pi * (i - 128) / 128;
         f.push_back({127.5 + 100 * std::cos(a), 127.5 + 100 * std::sin(a)});
     }
-    const ScanTrace t = SimulateScan(f, 30000, ScannerFromRating(30000));
+    const ScanTrace t = simulateScan(f, 30000, scannerFromRating(30000));
     auto meanOver = [&](int from, int to) {
         double sum = 0;
         int n = 0;
@@ -167,18 +167,18 @@ void TestScannerModel::ildaFrameAsItIs()
         points[size_t(i)].colour = {0, 255, 0};
         points[size_t(i)].blanked = i == 0;  // the beam is off on the way back to the start
     }
-    const ScanFrame f = FrameFromIlda(points);
+    const ScanFrame f = frameFromIlda(points);
     QCOMPARE(f.size(), size_t(100));
     QVERIFY(!f[0].lit && f[1].lit);
-    const ScannerModel scanner = ScannerFromRating(30000);
-    const ScanTrace t = SimulateScan(f, 30000, scanner);
+    const ScannerModel scanner = scannerFromRating(30000);
+    const ScanTrace t = simulateScan(f, 30000, scanner);
     QCOMPARE(t.points(), 100);
     for (int j = 0; j < t.samplesPerPoint; ++j) {
         QVERIFY(!t.samples[size_t(j)].lit);
         QCOMPARE(t.samples[size_t(j)].brightness, 0.0f);
     }
     QVERIFY(t.samples[size_t(50 * t.samplesPerPoint)].brightness > 0);
-    const ScanReadout r = ReadScan(f, t, scanner);
+    const ScanReadout r = readScan(f, t, scanner);
     QCOMPARE(r.frameRate, 300.0);
     QCOMPARE(r.longestJumpFrom, 99);  // the blanked jump back
     QVERIFY(std::abs(r.longestJump - 99 * 400 / 256.0) < 1e-9);

@@ -65,7 +65,7 @@ void TestTracingDecoders::stretchesWithoutKeepingAspect()
     QFETCH(QByteArray, data);
     QFETCH(QSize, pixelSize);
     QFETCH(int, tolerance);
-    const TracingPicture picture = LoadTracingPicture(write(name, data));
+    const TracingPicture picture = loadTracingPicture(write(name, data));
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     QCOMPARE(picture.image.size(), QSize(512, 512));
     QCOMPARE(picture.pixelSize, pixelSize);
@@ -91,7 +91,7 @@ void TestTracingDecoders::metafilesLeaveUndrawnPartsTransparent()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, data);
-    const TracingPicture picture = LoadTracingPicture(write(name, data));
+    const TracingPicture picture = loadTracingPicture(write(name, data));
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     QCOMPARE(picture.image.size(), QSize(512, 512));
     QVERIFY(near(picture.image.pixel(kTopPoint), kTopColour, 0));
@@ -144,7 +144,7 @@ void TestTracingDecoders::refusesBadFiles()
     QFETCH(QString, name);
     QFETCH(QByteArray, data);
     QFETCH(QString, message);
-    const TracingPicture picture = LoadTracingPicture(write(name, data));
+    const TracingPicture picture = loadTracingPicture(write(name, data));
     QVERIFY(!picture.ok());
     QVERIFY2(picture.error.contains(message), qPrintable(picture.error));
 }
@@ -153,7 +153,7 @@ void TestTracingDecoders::refusesBadFiles()
 // its halves stays sharp. Its own size is reported.
 void TestTracingDecoders::svgIsDrawnAtSurfaceSize()
 {
-    const TracingPicture picture = LoadTracingPicture(write("small.svg", svgBytes(QSize(10, 8))));
+    const TracingPicture picture = loadTracingPicture(write("small.svg", svgBytes(QSize(10, 8))));
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     QCOMPARE(picture.pixelSize, QSize(10, 8));
     QCOMPARE(picture.image.size(), QSize(512, 512));
@@ -171,21 +171,21 @@ void TestTracingDecoders::jpegCutShortShowsDecodedPart()
     const QByteArray whole = jpegBytes(red);
     const qsizetype scan = whole.indexOf(QByteArray("\xFF\xDA", 2));
     QVERIFY(scan > 0);
-    const TracingPicture picture = DecodeJpeg(whole.left(scan + (whole.size() - scan) / 3));
+    const TracingPicture picture = decodeJpeg(whole.left(scan + (whole.size() - scan) / 3));
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     QCOMPARE(picture.image.size(), QSize(64, 512));
     QVERIFY(near(picture.image.pixel(32, 8), kTopColour, 40));
     QVERIFY(!near(picture.image.pixel(32, 500), kTopColour, 60));
 
     // Cut before any image data: nothing can be shown.
-    QVERIFY(!DecodeJpeg(whole.left(scan)).ok());
+    QVERIFY(!decodeJpeg(whole.left(scan)).ok());
 }
 
 // Large pictures are decoded at a reduced scale that still covers the surface; the
 // picture's own size is reported.
 void TestTracingDecoders::largeJpegIsDecodedReduced()
 {
-    const TracingPicture picture = DecodeJpeg(jpegBytes(threeColourImage(QSize(2400, 1100)), 80));
+    const TracingPicture picture = decodeJpeg(jpegBytes(threeColourImage(QSize(2400, 1100)), 80));
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     QCOMPARE(picture.pixelSize, QSize(2400, 1100));
     QCOMPARE(picture.image.size(), QSize(1200, 550));
@@ -233,7 +233,7 @@ void TestTracingDecoders::randomDamageNeverCrashes()
         }
         if (random.bounded(4) == 0)
             damaged.truncate(1 + random.bounded(static_cast<int>(damaged.size())));
-        const TracingPicture picture = DecodeTracingPicture(damaged, extension, QSize(64, 64));
+        const TracingPicture picture = decodeTracingPicture(damaged, extension, QSize(64, 64));
         QVERIFY2(picture.ok() != !picture.error.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
     }
 }
@@ -250,7 +250,7 @@ void TestTracingDecoders::staleMetafileObjectsAreNotTrusted_data()
 void TestTracingDecoders::staleMetafileObjectsAreNotTrusted()
 {
     QFETCH(QByteArray, data);
-    const TracingPicture picture = DecodeTracingPicture(data, QStringLiteral("wmf"), QSize(64, 64));
+    const TracingPicture picture = decodeTracingPicture(data, QStringLiteral("wmf"), QSize(64, 64));
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     QCOMPARE(picture.image.size(), QSize(64, 64));
 }

@@ -331,7 +331,7 @@ void TestDrawingButtons::equalizeButton()
     const Points beforeX = ed.PointX, beforeY = ed.PointY;
     QTest::mouseClick(m_form->SpeedButtonEqualize, Qt::LeftButton);
     Points x = beforeX, y = beforeY;
-    EqualizePoints(x, y);
+    equalizePoints(x, y);
     QVERIFY(x != beforeX || y != beforeY);
     QCOMPARE(ed.PointX, x);
     QCOMPARE(ed.PointY, y);

@@ -18,7 +18,7 @@ int commandEqualize(const std::vector<std::string>& argv)
     checkInputOptions(in, args);
     checkOutputOptions(out, args);
     Picture p = readPicture(in, args);
-    orved::EqualizePoints(p.x, p.y);
+    orved::equalizePoints(p.x, p.y);
     writePicture(out, p, args);
     return kExitOk;
 }

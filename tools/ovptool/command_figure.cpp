@@ -66,12 +66,12 @@ int commandFigure(const std::vector<std::string>& argv)
     // Unlocked sizes, so that each bar keeps its own value.
     if (sizeX != sizeY)
         ed.CheckBoxSizeTogezeChecked = false;
-    SetScrollBarPosition(ed, ScrollBarId::GorzFigura, sizeX);
-    SetScrollBarPosition(ed, ScrollBarId::VertFigura, sizeY);
+    setScrollBarPosition(ed, ScrollBarId::GorzFigura, sizeX);
+    setScrollBarPosition(ed, ScrollBarId::VertFigura, sizeY);
     if (option != 0)
-        SetScrollBarPosition(ed, ScrollBarId::Option, option);
+        setScrollBarPosition(ed, ScrollBarId::Option, option);
     if (mode != 0)
-        SetScrollBarPosition(ed, ScrollBarId::Mode, mode);
+        setScrollBarPosition(ed, ScrollBarId::Mode, mode);
 
     writePicture(out, Picture{ed.PointX, ed.PointY}, args);
     return kExitOk;

@@ -23,14 +23,14 @@ std::string fixed1(double v)
 
 void printStats(const Picture& p)
 {
-    const orved::PictureStats st = orved::MeasurePicture(p.x, p.y);
+    const orved::PictureStats st = orved::measurePicture(p.x, p.y);
     const int from = st.longestJumpFrom;
     std::cout << "points: " << st.points << " (" << st.distinctPositions << " distinct positions)\n"
               << "path length: " << fixed1(st.pathLength) << " steps, closed from point 256 back to point 1\n"
               << "longest jump: " << fixed1(st.longestJump) << " steps, from point " << from + 1 << " to point "
               << (from + 1) % orved::kPointCount + 1 << '\n'
-              << "frame rate: " << fixed1(orved::FrameRate(12000)) << " frames/s at 12k points/s, "
-              << fixed1(orved::FrameRate(30000)) << " frames/s at 30k points/s\n";
+              << "frame rate: " << fixed1(orved::frameRateAt(12000)) << " frames/s at 12k points/s, "
+              << fixed1(orved::frameRateAt(30000)) << " frames/s at 30k points/s\n";
 }
 
 // "1 corner", "3 corners".
@@ -61,11 +61,11 @@ void printPicture(const Picture& p, const Args& args)
 {
     printStats(p);
     const ScanSettings settings = scanSettings(args);
-    const orved::ScanFrame scanFrame = orved::FrameFromPicture(p.x, p.y);
-    const orved::ScannerModel scanner = orved::ScannerFromRating(settings.rating);
+    const orved::ScanFrame scanFrame = orved::frameFromPicture(p.x, p.y);
+    const orved::ScannerModel scanner = orved::scannerFromRating(settings.rating);
     printScanReport(
         std::cout, settings,
-        orved::ReadScan(scanFrame, orved::SimulateScan(scanFrame, settings.pointsPerSecond, scanner), scanner));
+        orved::readScan(scanFrame, orved::simulateScan(scanFrame, settings.pointsPerSecond, scanner), scanner));
 }
 
 }  // namespace
@@ -93,12 +93,12 @@ int commandInfo(const std::vector<std::string>& argv)
     Picture p;
     const orved::IldaProblem problem = loadFrame(path, in, frame, args, p);
     if (problem == orved::IldaProblem::NoVisiblePoints) {
-        std::cout << "frame " << frame << " as a picture: none, " << orved::IldaProblemTextEn(problem, 0) << '\n';
+        std::cout << "frame " << frame << " as a picture: none, " << orved::ildaProblemTextEn(problem, 0) << '\n';
         return kExitOk;
     }
     if (problem != orved::IldaProblem::None)
         throw Failure("'" + printable(path) + "', frame " + std::to_string(frame) + ": " +
-                      orved::IldaProblemTextEn(problem, 0));
+                      orved::ildaProblemTextEn(problem, 0));
     std::cout << "frame " << frame << " as a picture:\n";
     printPicture(p, args);
     return kExitOk;

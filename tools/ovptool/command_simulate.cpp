@@ -25,7 +25,7 @@ orved::ScanFrame readIldaFrameAsItIs(const std::string& path, const Args& args)
     std::vector<orved::IldaPoint> points;
     if (!in.readPoints(frame, points) || points.empty())
         throw Failure("'" + printable(path) + "', frame " + std::to_string(frame) + ": the points cannot be read");
-    return orved::FrameFromIlda(points);
+    return orved::frameFromIlda(points);
 }
 
 }  // namespace
@@ -58,11 +58,11 @@ int commandSimulate(const std::vector<std::string>& argv)
         frame = readIldaFrameAsItIs(path, args);
     } else {
         const Picture p = readPicture(path, args);
-        frame = orved::FrameFromPicture(p.x, p.y);
+        frame = orved::frameFromPicture(p.x, p.y);
     }
-    const orved::ScannerModel scanner = orved::ScannerFromRating(settings.rating);
-    const orved::ScanTrace trace = orved::SimulateScan(frame, settings.pointsPerSecond, scanner);
-    const orved::ScanReadout readout = orved::ReadScan(frame, trace, scanner);
+    const orved::ScannerModel scanner = orved::scannerFromRating(settings.rating);
+    const orved::ScanTrace trace = orved::simulateScan(frame, settings.pointsPerSecond, scanner);
+    const orved::ScanReadout readout = orved::readScan(frame, trace, scanner);
     orved::BeamImage beam(zoom);
     beam.expose(trace);
     beam.markPoints(frame, readout.lagging);

@@ -82,9 +82,9 @@ IldaFile openIldaInput(const std::string& path)
         throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(in.io()));
     const IldaScan& scan = in.scan();
     if (scan.frames.empty())
-        throw Failure(quoted(path) + ": " + IldaProblemTextEn(scan.problem, scan.problemOffset));
+        throw Failure(quoted(path) + ": " + ildaProblemTextEn(scan.problem, scan.problemOffset));
     if (scan.problem != IldaProblem::None)
-        std::cerr << "ovptool: warning: " << quoted(path) << ": " << IldaScanWarningEn(scan.problem, scan.problemOffset)
+        std::cerr << "ovptool: warning: " << quoted(path) << ": " << ildaScanWarningEn(scan.problem, scan.problemOffset)
                   << '\n';
     if (scan.skippedSections > 0)
         std::cerr << "ovptool: warning: " << quoted(path) << ": " << scan.skippedSections
@@ -110,7 +110,7 @@ IldaProblem loadFrame(const std::string& path, const IldaFile& in, int frame, co
     IldaImportReport report;
     const IldaProblem problem = in.loadFrame(frame, p, options, &report);
     if (problem == IldaProblem::None && report.changed())
-        std::cerr << "ovptool: " << quoted(path) << ", frame " << frame << ": " << IldaImportReportEn(report) << '\n';
+        std::cerr << "ovptool: " << quoted(path) << ", frame " << frame << ": " << ildaImportReportEn(report) << '\n';
     return problem;
 }
 
@@ -145,7 +145,7 @@ Picture readPicture(const std::string& path, const Args& args)
     const IldaFile in = openIldaInput(path);
     const int frame = chosenFrame(path, in, args);
     if (const IldaProblem problem = loadFrame(path, in, frame, args, p); problem != IldaProblem::None)
-        throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + IldaProblemTextEn(problem, 0));
+        throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + ildaProblemTextEn(problem, 0));
     return p;
 }
 

@@ -10,9 +10,9 @@
 
 namespace orved {
 
-TracingPicture RenderEmf(const QByteArray& data, QSize size)
+TracingPicture renderEmf(const QByteArray& data, QSize size)
 {
-    if (!IsSoundEmf(data))
+    if (!isSoundEmf(data))
         return TracingPicture::failure(QStringLiteral("The file is not a valid enhanced metafile"));
 
     QByteArray input = data;  // the converter takes a writable buffer

@@ -145,7 +145,7 @@ void cmykToRgb(QImage& image, bool inverted)
 
 }  // namespace
 
-TracingPicture DecodeJpeg(const QByteArray& data)
+TracingPicture decodeJpeg(const QByteArray& data)
 {
     QImage image;
     JpegJob job{};

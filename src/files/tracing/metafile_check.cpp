@@ -44,7 +44,7 @@ bool isDescriptionInside(const QByteArray& d, uint32_t headerSize)
 
 }  // namespace
 
-bool IsSoundEmf(const QByteArray& data)
+bool isSoundEmf(const QByteArray& data)
 {
     const qsizetype n = data.size();
     if (n < kEmfHeaderMin || u32(data, 0) != kEmrHeader || u32(data, 40) != kEmfSignature)
@@ -66,7 +66,7 @@ bool IsSoundEmf(const QByteArray& data)
     return false;
 }
 
-bool IsSoundWmf(const QByteArray& data)
+bool isSoundWmf(const QByteArray& data)
 {
     const qsizetype n = data.size();
     qsizetype at = 0;

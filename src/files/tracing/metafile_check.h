@@ -7,7 +7,7 @@
 
 namespace orved {
 
-bool IsSoundEmf(const QByteArray& data);
-bool IsSoundWmf(const QByteArray& data);
+bool isSoundEmf(const QByteArray& data);
+bool isSoundWmf(const QByteArray& data);
 
 }  // namespace orved

@@ -7,8 +7,8 @@
 namespace orved {
 
 // EMF through libemf2svg: the metafile becomes SVG, which Qt's SVG renderer draws.
-TracingPicture RenderEmf(const QByteArray& data, QSize size);
+TracingPicture renderEmf(const QByteArray& data, QSize size);
 // WMF through libwmf's player, whose drawing calls paint with QPainter (wmf_painter.cpp).
-TracingPicture RenderWmf(const QByteArray& data, QSize size);
+TracingPicture renderWmf(const QByteArray& data, QSize size);
 
 }  // namespace orved

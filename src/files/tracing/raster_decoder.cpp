@@ -60,7 +60,7 @@ qint64 area(QSize s)
 
 }  // namespace
 
-TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format)
+TracingPicture decodeRaster(const QByteArray& data, const QByteArray& format)
 {
     limitReaders();
     QBuffer buffer;
@@ -99,7 +99,7 @@ TracingPicture DecodeRaster(const QByteArray& data, const QByteArray& format)
     return {image, image.size(), QString()};
 }
 
-QImage DecodeDib(const unsigned char* dib, long length)
+QImage decodeDib(const unsigned char* dib, long length)
 {
     if (!dib || length < 16)
         return {};

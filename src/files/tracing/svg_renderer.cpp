@@ -6,7 +6,7 @@
 
 namespace orved {
 
-TracingPicture RenderSvg(const QByteArray& data, QSize size)
+TracingPicture renderSvg(const QByteArray& data, QSize size)
 {
     QSvgRenderer renderer;
     if (!renderer.load(data) || !renderer.isValid())

@@ -8,6 +8,6 @@ namespace orved {
 
 // Draws the SVG stretched to fill size without keeping the aspect ratio, as the surface shows
 // every picture; what it leaves undrawn stays transparent. pixelSize is the drawing's own size.
-TracingPicture RenderSvg(const QByteArray& data, QSize size);
+TracingPicture renderSvg(const QByteArray& data, QSize size);
 
 }  // namespace orved

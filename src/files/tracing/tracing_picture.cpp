@@ -28,29 +28,29 @@ QString tracingExtension(const QString& path)
     return QFileInfo(path).suffix().toLower();
 }
 
-TracingPicture DecodeTracingPicture(const QByteArray& data, const QString& extension, QSize metafileSize)
+TracingPicture decodeTracingPicture(const QByteArray& data, const QString& extension, QSize metafileSize)
 {
     const QString ext = extension.toLower();
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
-        return DecodeJpeg(data);
+        return decodeJpeg(data);
     if (ext == QLatin1String("bmp"))
-        return DecodeRaster(data, "bmp");
+        return decodeRaster(data, "bmp");
     if (ext == QLatin1String("ico"))
-        return DecodeRaster(data, "ico");
+        return decodeRaster(data, "ico");
     if (ext == QLatin1String("emf"))
-        return RenderEmf(data, metafileSize);
+        return renderEmf(data, metafileSize);
     if (ext == QLatin1String("wmf"))
-        return RenderWmf(data, metafileSize);
+        return renderWmf(data, metafileSize);
     if (ext == QLatin1String("png"))
-        return DecodeRaster(data, "png");
+        return decodeRaster(data, "png");
     if (ext == QLatin1String("gif"))
-        return DecodeRaster(data, "gif");
+        return decodeRaster(data, "gif");
     if (ext == QLatin1String("svg"))
-        return RenderSvg(data, metafileSize);
+        return renderSvg(data, metafileSize);
     return unknownTracingExtension(extension);
 }
 
-TracingPicture ReadTracingPicture(const QString& path, QSize metafileSize)
+TracingPicture readTracingPicture(const QString& path, QSize metafileSize)
 {
     const QString extension = QFileInfo(path).suffix();
     // An unknown extension is refused before the file is touched.
@@ -59,10 +59,10 @@ TracingPicture ReadTracingPicture(const QString& path, QSize metafileSize)
     const TracingFileContent file = readTracingFile(path);
     if (!file.ok())
         return TracingPicture::failure(file.error);
-    return DecodeTracingPicture(file.data, extension, metafileSize);
+    return decodeTracingPicture(file.data, extension, metafileSize);
 }
 
-TracingPicture FitTracingPicture(TracingPicture picture, QSize size, TracingFit fit)
+TracingPicture fitTracingPicture(TracingPicture picture, QSize size, TracingFit fit)
 {
     if (!picture.ok())
         return picture;
@@ -77,10 +77,10 @@ TracingPicture FitTracingPicture(TracingPicture picture, QSize size, TracingFit 
     return picture;
 }
 
-TracingPicture LoadTracingPicture(const QString& path)
+TracingPicture loadTracingPicture(const QString& path)
 {
     const QSize surface(kSurfaceSize, kSurfaceSize);
-    return FitTracingPicture(ReadTracingPicture(path, surface), surface, TracingFit::Stretch);
+    return fitTracingPicture(readTracingPicture(path, surface), surface, TracingFit::Stretch);
 }
 
 }  // namespace orved

@@ -28,19 +28,19 @@ enum class TracingFit {
 };
 
 // The picture brought to size as fit says, in a format the surface draws quickly.
-TracingPicture FitTracingPicture(TracingPicture picture, QSize size, TracingFit fit);
+TracingPicture fitTracingPicture(TracingPicture picture, QSize size, TracingFit fit);
 
 // Decodes bytes in the format that the extension names. Raster pictures keep their own size;
 // metafiles and SVG drawings are drawn scaled to metafileSize.
-TracingPicture DecodeTracingPicture(const QByteArray& data, const QString& extension, QSize metafileSize);
+TracingPicture decodeTracingPicture(const QByteArray& data, const QString& extension, QSize metafileSize);
 
 // These decode in the calling process (orved-decode, the tests, the fuzz targets).
 
 // Reads and decodes a file, the format chosen by its extension (case-insensitive).
-TracingPicture ReadTracingPicture(const QString& path, QSize metafileSize);
+TracingPicture readTracingPicture(const QString& path, QSize metafileSize);
 
 // Reads a file and stretches it to kSurfaceSize x kSurfaceSize without keeping the aspect
 // ratio, as the drawing surface shows it.
-TracingPicture LoadTracingPicture(const QString& path);
+TracingPicture loadTracingPicture(const QString& path);
 
 }  // namespace orved

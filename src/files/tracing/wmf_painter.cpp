@@ -317,7 +317,7 @@ void bmpRead(wmfAPI* api, wmfBMP_Read_t* r)
     r->bmp.data = nullptr;
     r->bmp.width = 0;
     r->bmp.height = 0;
-    QImage image = DecodeDib(r->buffer, r->length);
+    QImage image = decodeDib(r->buffer, r->length);
     if (image.isNull())
         return;
     WmfCanvas& c = canvasOf(api);
@@ -408,7 +408,7 @@ QString WmfCanvas::faceNameOf(const void* font, const char* namePointer) const
     return found != fonts.end() && found->second.namePointer == namePointer ? found->second.name : QString();
 }
 
-void InstallWmfPainter(wmfAPI* api)
+void installWmfPainter(wmfAPI* api)
 {
     auto* fr = static_cast<wmfFunctionReference*>(api->function_reference);
     fr->draw_pixel = drawPixel;

@@ -39,6 +39,6 @@ struct WmfCanvas {
 
 // Device-layer set-up passed to wmf_lite_create: installs the drawing calls and the font
 // functions the player needs.
-void InstallWmfPainter(wmfAPI* api);
+void installWmfPainter(wmfAPI* api);
 
 }  // namespace orved

@@ -80,10 +80,10 @@ bool isUsableExtent(const wmfD_Rect& r)
 
 }  // namespace
 
-TracingPicture RenderWmf(const QByteArray& data, QSize size)
+TracingPicture renderWmf(const QByteArray& data, QSize size)
 {
     const TracingPicture damaged = TracingPicture::failure(QStringLiteral("The file is not a valid metafile"));
-    if (!IsSoundWmf(data))
+    if (!isSoundWmf(data))
         return damaged;
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -97,7 +97,7 @@ TracingPicture RenderWmf(const QByteArray& data, QSize size)
     options.malloc = budgetMalloc;
     options.realloc = budgetRealloc;
     options.free = budgetFree;
-    options.function = InstallWmfPainter;
+    options.function = installWmfPainter;
     const unsigned long flags =
         WMF_OPT_FUNCTION | WMF_OPT_ALLOC | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG | WMF_OPT_IGNORE_NONFATAL;
     wmfAPI* api = nullptr;
