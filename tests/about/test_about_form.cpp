@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "shell/about_form.h"
 #include "shell/base_form.h"
 #include "shell/widgets/speed_button.h"
@@ -201,8 +201,8 @@ void TestAboutForm::titleBlinksWhileShown()
 // handler redraws, which also refreshes the caption.
 void TestAboutForm::aboutButtonShowsBoxModally()
 {
-    TBaseForm form;
-    form.setDialogs(std::make_unique<testing::ScriptedDialogs>());
+    testing::MainWindow<> window;
+    TBaseForm& form = window.form;
     TAboutForm about(&form);
     form.setAboutForm(&about);
     form.show();

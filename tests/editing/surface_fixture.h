@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "display/full_return.h"
 #include "shell/base_form.h"
 #include "shell/widgets/label.h"
@@ -59,12 +59,7 @@ private:
 
 // A shown main window at start-up state, with scripted dialogs and no autosave.
 struct SurfaceFixture {
-    SurfaceFixture()
-    {
-        form.setDialogs(std::make_unique<ScriptedDialogs>());
-        form.TimerAvtoSave->stop();
-        form.show();
-    }
+    SurfaceFixture() { form.show(); }
 
     Editor& ed() { return form.editor(); }
 
@@ -85,7 +80,8 @@ struct SurfaceFixture {
         return fresh.draw == form.surfaces().draw;
     }
 
-    TBaseForm form;
+    MainWindow<> window;
+    TBaseForm& form = window.form;
     SurfaceMouse mouse{form.PaintBoxDraw};
 };
 

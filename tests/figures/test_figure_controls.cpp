@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QTest>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "common/user_input.h"
 #include "figure_fixture.h"
 #include "shell/base_form.h"
@@ -62,23 +62,24 @@ private:
     // Forgets what was drawn so far.
     void startRecording() { m_recorder->drawn.clear(); }
 
-    std::unique_ptr<TBaseForm> m_form;
+    std::unique_ptr<MainWindow<>> m_window;
+    TBaseForm* m_form = nullptr;
     std::unique_ptr<DrawRecorder> m_recorder;
 };
 
 void TestFigureControls::init()
 {
-    m_form = std::make_unique<TBaseForm>();
-    m_form->setDialogs(std::make_unique<ScriptedDialogs>());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_recorder = std::make_unique<DrawRecorder>(m_form->editor(), m_form.get());
+    m_window = std::make_unique<MainWindow<>>();
+    m_form = &m_window->form;
+    QVERIFY(m_window->show());
+    m_recorder = std::make_unique<DrawRecorder>(m_form->editor(), m_form);
     m_form->editor().host = m_recorder.get();
 }
 
 void TestFigureControls::cleanup()
 {
-    m_form.reset();
+    m_window.reset();
+    m_form = nullptr;
     m_recorder.reset();
 }
 

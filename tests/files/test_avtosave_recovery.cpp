@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "files/avtosave_recovery.h"
 #include "files/file_commands.h"
 #include "files/file_faults.h"
@@ -79,17 +79,14 @@ public:
 struct Start {
     QTemporaryDir dir;
     CurrentDir cd{dir.path()};
-    TBaseForm form;
-    TickingQuestion* dialogs = nullptr;
-    Editor& ed;
+    MainWindow<TickingQuestion> window;
+    TBaseForm& form = window.form;
+    TickingQuestion* dialogs = window.dialogs;
+    Editor& ed = window.ed();
 
-    Start() : ed(form.editor())
+    Start()
     {
-        auto d = std::make_unique<TickingQuestion>();
-        d->form = &form;
-        dialogs = d.get();
-        form.setDialogs(std::move(d));
-        form.TimerAvtoSave->stop();
+        dialogs->form = &form;
         form.show();
     }
     QString path(const QString& name) const { return dir.filePath(name); }

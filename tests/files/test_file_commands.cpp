@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "files/autosave.h"
 #include "files/file_faults.h"
 #include "files/undo.h"
@@ -74,14 +74,14 @@ private:
 // The main window over a private folder, its dialogs answered from scripts.
 struct Fixture {
     QTemporaryDir dir;
-    TBaseForm form;
-    ScriptedDialogs* dialogs = nullptr;
-    Editor& ed;
+    MainWindow<> window;
+    TBaseForm& form = window.form;
+    ScriptedDialogs* dialogs = window.dialogs;
+    Editor& ed = window.ed();
 
-    explicit Fixture(std::unique_ptr<ScriptedDialogs> d = std::make_unique<ScriptedDialogs>()) : ed(form.editor())
+    explicit Fixture(std::unique_ptr<ScriptedDialogs> d = std::make_unique<ScriptedDialogs>())
+        : window(Autosave::Running, std::move(d))
     {
-        dialogs = d.get();
-        form.setDialogs(std::move(d));
         form.show();
     }
     QString path(const QString& name) const { return dir.filePath(name); }

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "display/full_return.h"
 #include "export/picture_png.h"
 #include "files/picture_svg.h"
@@ -81,7 +81,8 @@ private:
         QTest::mouseClick(m_form->SpeedButtonIldaExport, Qt::LeftButton);
     }
 
-    std::unique_ptr<TBaseForm> m_form;
+    std::unique_ptr<MainWindow<>> m_window;
+    TBaseForm* m_form = nullptr;
     ScriptedDialogs* m_dialogs = nullptr;
     std::unique_ptr<QTemporaryDir> m_tmp;  // a fresh folder for every test and row
     QString m_exportName;
@@ -117,10 +118,9 @@ void expectPicture(const EditorState& s, const std::vector<TestPoint>& frame)
 void TestIldaButtons::init()
 {
     m_tmp = std::make_unique<QTemporaryDir>();
-    m_form = std::make_unique<TBaseForm>();
-    auto d = std::make_unique<ScriptedDialogs>();
-    m_dialogs = d.get();
-    m_form->setDialogs(std::move(d));
+    m_window = std::make_unique<MainWindow<>>();
+    m_form = &m_window->form;
+    m_dialogs = m_window->dialogs;
     m_frameCountsAsked.clear();
     m_frameAnswer = 1;
     m_keepOrderAnswer = false;
@@ -130,7 +130,8 @@ void TestIldaButtons::init()
 
 void TestIldaButtons::cleanup()
 {
-    m_form.reset();
+    m_window.reset();
+    m_form = nullptr;
 }
 
 QString TestIldaButtons::writeFile(const QString& name, const QByteArray& bytes)
@@ -164,7 +165,7 @@ void TestIldaButtons::buttonPlaces()
     QVERIFY(b->isFlat());
     QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(b->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(b->parentWidget(), m_form.get());
+    QCOMPARE(b->parentWidget(), m_form);
     QVERIFY(geometry.left() > m_form->SpeedButtonAbout->geometry().right());
 }
 
@@ -333,7 +334,7 @@ void TestIldaButtons::frameQuestionDialog()
         order->setChecked(true);
         dialog->accept();
     });
-    const std::optional<IldaFrameAnswer> a = askIldaFrameDialog(m_form.get(), q);
+    const std::optional<IldaFrameAnswer> a = askIldaFrameDialog(m_form, q);
     QVERIFY(a);
     QCOMPARE(a->frame, 3);
     QVERIFY(a->keepOrder);

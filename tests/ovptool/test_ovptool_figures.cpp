@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "common/user_input.h"
 #include "ovptool_runner.h"
 #include "shell/base_form.h"
@@ -71,10 +71,9 @@ void TestOvptoolFigures::sameAsTheButtons()
     QTemporaryDir dir;
 
     // The editor, freshly started, and the user's presses.
-    TBaseForm form;
-    auto scripted = std::make_unique<ScriptedDialogs>();
-    ScriptedDialogs& dialogs = *scripted;
-    form.setDialogs(std::move(scripted));
+    MainWindow<> window;
+    TBaseForm& form = window.form;
+    ScriptedDialogs& dialogs = *window.dialogs;
     if (flags.contains("--half"))
         QTest::mouseClick(form.SpeedButton128, Qt::LeftButton);
     if (flags.contains("--mirror-x"))

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QTest>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "files/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/color_box.h"
@@ -41,18 +41,21 @@ private:
             qFatal("no control %s", name);
         return w;
     }
-    std::unique_ptr<TBaseForm> m_form;
+    std::unique_ptr<testing::MainWindow<>> m_window;
+    TBaseForm* m_form = nullptr;
 };
 
 void TestBaseForm::init()
 {
-    m_form = std::make_unique<TBaseForm>();
-    m_form->setDialogs(std::make_unique<testing::ScriptedDialogs>());
+    // The autosave timer is part of what the start-up state must show.
+    m_window = std::make_unique<testing::MainWindow<>>(testing::Autosave::Running);
+    m_form = &m_window->form;
 }
 
 void TestBaseForm::cleanup()
 {
-    m_form.reset();
+    m_window.reset();
+    m_form = nullptr;
 }
 
 void TestBaseForm::controlPlaces_data()
@@ -227,7 +230,7 @@ void TestBaseForm::tabOrder()
 {
     m_form->show();
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
     const QStringList order = {"ScrollBarGorzFigura", "ScrollBarVertFigura", "CheckBoxSizeTogeze",
                                "ScrollBarOption",     "ScrollBarMode",       "ScrollBarHalf128",
                                "ColorBoxShapeView",   "CheckBoxDir",         "ScrollBarGorzFigura"};

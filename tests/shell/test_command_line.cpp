@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "common/main_window.h"
 #include "shell/base_form.h"
 #include "shell/command_line.h"
 #include "shell/qt_translations.h"
@@ -82,8 +83,8 @@ void TestCommandLine::standardButtonsFollowTheLocale()
     QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
     // The program's own texts are not translated.
     QCOMPARE(box.windowTitle(), QStringLiteral("Warning"));
-    TBaseForm form;
-    form.TimerAvtoSave->stop();
+    testing::MainWindow<> window;
+    const TBaseForm& form = window.form;
     QCOMPARE(form.SpeedButtonOpenPic->toolTip(), QStringLiteral("Открыть файл лазерной картинки"));
     QCOMPARE(form.windowTitle(), QStringLiteral(" Редактор картинок для лазера  [no FileLaser]  [no Picture] "));
     for (QTranslator* t : qApp->findChildren<QTranslator*>()) {

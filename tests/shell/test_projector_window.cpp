@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "ilda/ilda_builder.h"
 #include "shell/base_form.h"
 #include "shell/projector_window.h"
@@ -32,7 +32,8 @@ private slots:
 
 private:
     ProjectorWindow* open();
-    std::unique_ptr<TBaseForm> m_form;
+    std::unique_ptr<MainWindow<>> m_window;
+    TBaseForm* m_form = nullptr;
 };
 
 namespace {
@@ -53,15 +54,15 @@ int beamPixels(const QImage& image)
 
 void TestProjectorWindow::init()
 {
-    m_form = std::make_unique<TBaseForm>();
-    m_form->setDialogs(std::make_unique<ScriptedDialogs>());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_window = std::make_unique<MainWindow<>>();
+    m_form = &m_window->form;
+    QVERIFY(m_window->show());
 }
 
 void TestProjectorWindow::cleanup()
 {
-    m_form.reset();
+    m_window.reset();
+    m_form = nullptr;
 }
 
 ProjectorWindow* TestProjectorWindow::open()
@@ -79,7 +80,7 @@ void TestProjectorWindow::opensBesideTheEditor()
     QCOMPARE(m_form->SpeedButtonProjector->geometry(), QRect(832, 0, 23, 22));
     // No control of the toolbar lies under the new button.
     for (QWidget* w : m_form->findChildren<QWidget*>())
-        if (w != m_form->SpeedButtonProjector && w->parentWidget() == m_form.get() && w->isVisible())
+        if (w != m_form->SpeedButtonProjector && w->parentWidget() == m_form && w->isVisible())
             QVERIFY2(!w->geometry().intersects(m_form->SpeedButtonProjector->geometry()), qPrintable(w->objectName()));
     ProjectorWindow* w = open();
     QVERIFY(w);

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "files/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/scroll_bar.h"
@@ -22,25 +22,23 @@ private slots:
     void saveKeysShowTheSaveDialog();
 
 private:
-    std::unique_ptr<TBaseForm> m_form;
+    std::unique_ptr<testing::MainWindow<>> m_window;
+    TBaseForm* m_form = nullptr;
     testing::ScriptedDialogs* m_dialogs = nullptr;
 };
 
 void TestShortcuts::init()
 {
-    m_form = std::make_unique<TBaseForm>();
-    m_form->TimerAvtoSave->stop();
-    auto d = std::make_unique<testing::ScriptedDialogs>();
-    m_dialogs = d.get();
-    m_form->setDialogs(std::move(d));
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window = std::make_unique<testing::MainWindow<>>();
+    m_form = &m_window->form;
+    m_dialogs = m_window->dialogs;
+    QVERIFY(m_window->showActive());
 }
 
 void TestShortcuts::cleanup()
 {
-    m_form.reset();
+    m_window.reset();
+    m_form = nullptr;
 }
 
 void TestShortcuts::keyClicksItsButton_data()
@@ -65,7 +63,7 @@ void TestShortcuts::keyClicksItsButton()
         spies.emplace_back(b->objectName(), std::make_unique<QSignalSpy>(b, &SpeedButton::clicked));
     // The focus is where the Tab order starts: keys must not stay with the scroll bar.
     m_form->ScrollBarGorzFigura->setFocus();
-    QTest::keySequence(m_form.get(), keys);
+    QTest::keySequence(m_form, keys);
     for (const auto& [name, spy] : spies)
         QVERIFY2(spy->count() == (name == button ? 1 : 0), qPrintable(name));
 }
@@ -76,22 +74,22 @@ void TestShortcuts::keysOfDisabledButtonDoNothing()
     ToUndo(ed);
     ed.PointX[0] = 3;
     m_form->syncControls();
-    QTest::keySequence(m_form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QTest::keySequence(m_form, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(ed.PointX[0], uint8_t(127));
     QVERIFY(!m_form->SpeedButtonUndo->isEnabled());
     ed.PointX[0] = 9;
-    QTest::keySequence(m_form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QTest::keySequence(m_form, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(ed.PointX[0], uint8_t(9));
 }
 
 // The keys run the button's whole command: the dialog it shows, with the name it proposes.
 void TestShortcuts::saveKeysShowTheSaveDialog()
 {
-    QTest::keySequence(m_form.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QTest::keySequence(m_form.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QTest::keySequence(m_form, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QTest::keySequence(m_form, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(m_dialogs->savePicShown, 2);
     QCOMPARE(m_dialogs->saveInitialNames, QStringList({"Pic001", "Pic001"}));
-    QTest::keySequence(m_form.get(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QTest::keySequence(m_form, QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(m_dialogs->openPicShown, 1);
 }
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/scripted_dialogs.h"
+#include "common/main_window.h"
 #include "files/tracing/tracing_picture.h"
 #include "shell/base_form.h"
 #include "shell/glyphs.h"
@@ -63,24 +63,24 @@ private:
     QString write(const QString& name, const QByteArray& data);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<TBaseForm> m_form;
+    std::unique_ptr<MainWindow<>> m_window;
+    TBaseForm* m_form = nullptr;
     ScriptedDialogs* m_dialogs = nullptr;
     const QByteArray m_realDecoder = qgetenv("ORVED_DECODE_HELPER");
 };
 
 void TestTracingForm::init()
 {
-    m_form = std::make_unique<TBaseForm>();
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    m_dialogs = dialogs.get();
-    m_form->setDialogs(std::move(dialogs));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_window = std::make_unique<MainWindow<>>();
+    m_form = &m_window->form;
+    m_dialogs = m_window->dialogs;
+    QVERIFY(m_window->show());
 }
 
 void TestTracingForm::cleanup()
 {
-    m_form.reset();
+    m_window.reset();
+    m_form = nullptr;
     qputenv("ORVED_DECODE_HELPER", m_realDecoder);
 }
 

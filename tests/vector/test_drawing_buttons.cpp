@@ -11,6 +11,7 @@
 #include <QTest>
 #include <deque>
 
+#include "common/main_window.h"
 #include "editing/equalize.h"
 #include "shell/base_form.h"
 #include "shell/drawing_dialog.h"
@@ -108,7 +109,8 @@ private:
         QTest::mouseClick(m_form->SpeedButtonSvgImport, Qt::LeftButton);
     }
 
-    std::unique_ptr<TBaseForm> m_form;
+    std::unique_ptr<testing::MainWindow<>> m_window;
+    TBaseForm* m_form = nullptr;
     ScriptedDrawingUi* m_ui = nullptr;
     std::unique_ptr<QTemporaryDir> m_tmp;
 };
@@ -116,7 +118,8 @@ private:
 void TestDrawingButtons::init()
 {
     m_tmp = std::make_unique<QTemporaryDir>();
-    m_form = std::make_unique<TBaseForm>();
+    m_window = std::make_unique<testing::MainWindow<>>();
+    m_form = &m_window->form;
     auto ui = std::make_unique<ScriptedDrawingUi>();
     m_ui = ui.get();
     m_form->setDrawingUi(std::move(ui));
@@ -124,7 +127,8 @@ void TestDrawingButtons::init()
 
 void TestDrawingButtons::cleanup()
 {
-    m_form.reset();
+    m_window.reset();
+    m_form = nullptr;
 }
 
 QString TestDrawingButtons::writeFile(const QString& name, const QByteArray& bytes)
@@ -163,7 +167,7 @@ void TestDrawingButtons::buttonPlaces()
     QCOMPARE(b->focusPolicy(), Qt::NoFocus);
     QVERIFY(b->x() > m_form->SpeedButtonIldaExport->geometry().right());
     for (QWidget* w : m_form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != b && w->isVisibleTo(m_form.get()))
+        if (w != b && w->isVisibleTo(m_form))
             QVERIFY2(!w->geometry().intersects(b->geometry()), qPrintable(w->objectName()));
 }
 
