@@ -57,87 +57,113 @@ uint64_t findSignature(const ByteSource& src, uint64_t from)
     return size;
 }
 
+// What the header at one position says: a section to take, the end of the file, or a fault.
+struct SectionHeader {
+    enum class Kind { Section, End, Fault } kind = Kind::End;
+    IldaProblem problem = IldaProblem::None;
+    std::array<uint8_t, kIldaHeaderSize> bytes{};
+    uint8_t format = 0;
+    uint16_t count = 0;
+};
+
+SectionHeader readSectionHeader(const ByteSource& src, uint64_t pos)
+{
+    SectionHeader h;
+    const auto fault = [&h](IldaProblem p) {
+        h.kind = SectionHeader::Kind::Fault;
+        h.problem = p;
+        return h;
+    };
+    const size_t have = static_cast<size_t>(std::min<uint64_t>(kIldaHeaderSize, src.size() - pos));
+    if (!src.read(pos, h.bytes.data(), have))
+        return fault(IldaProblem::ReadFailed);
+    // Zero bytes in place of the end header end the file as well.
+    if (allZero(h.bytes.data(), std::min<size_t>(have, 4)))
+        return h;
+    if (have >= 4 && std::memcmp(h.bytes.data(), "ILDA", 4) != 0)
+        return fault(IldaProblem::NotIlda);
+    if (have < kIldaHeaderSize)
+        return fault(IldaProblem::TruncatedHeader);
+    h.format = h.bytes[kIldaFormatOffset];
+    h.count = be16(&h.bytes[kIldaCountOffset]);
+    if (h.count != 0)  // a count of zero is the end header
+        h.kind = SectionHeader::Kind::Section;
+    return h;
+}
+
+struct PaletteSeen {
+    bool has = false;
+    uint64_t offset = 0;
+    uint16_t count = 0;
+};
+
+IldaFrameInfo frameInfo(const SectionHeader& h, uint64_t pos, const PaletteSeen& palette)
+{
+    IldaFrameInfo f;
+    f.offset = pos;
+    f.format = h.format;
+    f.count = h.count;
+    f.name = field(&h.bytes[8], 8);
+    f.company = field(&h.bytes[16], 8);
+    f.frameNumber = be16(&h.bytes[26]);
+    f.totalFrames = be16(&h.bytes[28]);
+    f.projector = h.bytes[30];
+    f.hasPalette = palette.has;
+    f.paletteOffset = palette.offset;
+    f.paletteCount = palette.count;
+    return f;
+}
+
+// The problem that ends the walk at pos, or None when the section there was taken.
+IldaProblem takeSection(const ByteSource& src, uint64_t& pos, IldaScan& scan, PaletteSeen& palette)
+{
+    const SectionHeader h = readSectionHeader(src, pos);
+    if (h.kind == SectionHeader::Kind::Fault)
+        return h.problem;
+    if (h.kind == SectionHeader::Kind::End) {
+        pos = src.size();
+        return IldaProblem::None;
+    }
+    const size_t recordSize = ildaRecordSize(h.format);
+    if (recordSize == 0) {
+        // The records of an unknown format have no known size: go on at the next header.
+        ++scan.skippedSections;
+        pos = findSignature(src, pos + kIldaHeaderSize);
+        return IldaProblem::None;
+    }
+    const uint64_t dataSize = uint64_t{h.count} * recordSize;
+    if (dataSize > src.size() - pos - kIldaHeaderSize)
+        return IldaProblem::TruncatedSection;
+    if (h.format == kIldaPalette) {
+        palette = {true, pos, h.count};
+    } else {
+        if (scan.frames.size() >= kIldaMaxFrames)
+            return IldaProblem::TooManyFrames;
+        scan.frames.push_back(frameInfo(h, pos, palette));
+    }
+    pos += kIldaHeaderSize + dataSize;
+    return IldaProblem::None;
+}
+
 }  // namespace
 
 IldaScan scanIlda(const ByteSource& src)
 {
     IldaScan scan;
-    const uint64_t size = src.size();
-    if (size == 0) {
+    if (src.size() == 0) {
         scan.problem = IldaProblem::Empty;
         return scan;
     }
-    bool hasPalette = false;
-    uint64_t paletteOffset = 0;
-    uint16_t paletteCount = 0;
+    PaletteSeen palette;
     uint64_t pos = 0;
-    auto stop = [&](IldaProblem p) {
-        scan.problem = p;
-        scan.problemOffset = pos;
-    };
-    size_t sections = 0;
-    while (pos < size) {
-        if (++sections > kIldaMaxSections) {
-            stop(IldaProblem::TooManyFrames);
+    for (size_t sections = 1; pos < src.size(); ++sections) {
+        const IldaProblem p =
+            sections > kIldaMaxSections ? IldaProblem::TooManyFrames : takeSection(src, pos, scan, palette);
+        if (p != IldaProblem::None) {
+            scan.problem = p;
+            scan.problemOffset = pos;
             break;
         }
-        std::array<uint8_t, kIldaHeaderSize> h{};
-        const size_t have = static_cast<size_t>(std::min<uint64_t>(kIldaHeaderSize, size - pos));
-        if (!src.read(pos, h.data(), have)) {
-            stop(IldaProblem::ReadFailed);
-            break;
-        }
-        // Zero bytes in place of the end header end the file as well.
-        if (allZero(h.data(), std::min<size_t>(have, 4)))
-            break;
-        if (have >= 4 && std::memcmp(h.data(), "ILDA", 4) != 0) {
-            stop(IldaProblem::NotIlda);
-            break;
-        }
-        if (have < kIldaHeaderSize) {
-            stop(IldaProblem::TruncatedHeader);
-            break;
-        }
-        const uint8_t format = h[kIldaFormatOffset];
-        const uint16_t count = be16(&h[kIldaCountOffset]);
-        if (count == 0)
-            break;  // the end header
-        const size_t recordSize = ildaRecordSize(format);
-        if (recordSize == 0) {
-            // The records of an unknown format have no known size: go on at the next header.
-            ++scan.skippedSections;
-            pos = findSignature(src, pos + kIldaHeaderSize);
-            continue;
-        }
-        const uint64_t dataSize = uint64_t{count} * recordSize;
-        if (dataSize > size - pos - kIldaHeaderSize) {
-            stop(IldaProblem::TruncatedSection);
-            break;
-        }
-        if (format == kIldaPalette) {
-            hasPalette = true;
-            paletteOffset = pos;
-            paletteCount = count;
-        } else {
-            if (scan.frames.size() >= kIldaMaxFrames) {
-                stop(IldaProblem::TooManyFrames);
-                break;
-            }
-            IldaFrameInfo f;
-            f.offset = pos;
-            f.format = format;
-            f.count = count;
-            f.name = field(&h[8], 8);
-            f.company = field(&h[16], 8);
-            f.frameNumber = be16(&h[26]);
-            f.totalFrames = be16(&h[28]);
-            f.projector = h[30];
-            f.hasPalette = hasPalette;
-            f.paletteOffset = paletteOffset;
-            f.paletteCount = paletteCount;
-            scan.frames.push_back(std::move(f));
-        }
-        pos += kIldaHeaderSize + dataSize;
     }
     if (scan.frames.empty() && scan.problem == IldaProblem::None)
         scan.problem = IldaProblem::NoFrames;
