@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/main_window.h"
+#include "common/ovp_bytes.h"
 #include "files/avtosave_recovery.h"
 #include "files/file_commands.h"
 #include "files/file_faults.h"
@@ -26,17 +27,6 @@ QByteArray figureFile(int seed)
     for (int i = 0; i < 2048; ++i)
         b[i] = static_cast<char>((i * 13 + seed * 7) & 0xFF);
     return b;
-}
-
-QByteArray pointBytes(const QByteArray& file)
-{
-    return file.mid(0, 256) + file.mid(1024, 256);
-}
-
-QByteArray pointBytes(const EditorState& ed)
-{
-    return QByteArray(reinterpret_cast<const char*>(ed.PointX.data()), 256) +
-           QByteArray(reinterpret_cast<const char*>(ed.PointY.data()), 256);
 }
 
 enum class PreviousEnd { Crash, Close };

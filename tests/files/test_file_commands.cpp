@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "common/main_window.h"
+#include "common/ovp_bytes.h"
 #include "files/autosave.h"
 #include "files/file_faults.h"
 #include "files/undo.h"
@@ -28,18 +29,6 @@ QByteArray pattern(int seed, int size = 2048)
     for (int i = 0; i < size; ++i)
         b[i] = static_cast<char>((i * 7 + seed * 31 + i / 251) & 0xFF);
     return b;
-}
-
-// The points as a file holds them: the 256 X bytes, then the 256 Y bytes.
-QByteArray pointBytes(const QByteArray& file)
-{
-    return file.mid(0, 256) + file.mid(1024, 256);
-}
-
-QByteArray pointBytes(const EditorState& ed)
-{
-    return QByteArray(reinterpret_cast<const char*>(ed.PointX.data()), 256) +
-           QByteArray(reinterpret_cast<const char*>(ed.PointY.data()), 256);
 }
 
 QByteArray fileImage(const EditorState& ed)
