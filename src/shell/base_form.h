@@ -210,6 +210,9 @@ private:
     void setTabOrder();
 
     void buildInterchangeButtons();
+    // Decodes the file into ImageDraw while the user may cancel; false (the previous
+    // picture kept) when cancelled or unreadable, the reason already shown.
+    bool decodeTracingPicture(const QString& name);
 
     // Projector.
     void buildProjectorButton();

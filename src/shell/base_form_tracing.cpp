@@ -17,16 +17,22 @@ void TBaseForm::SpeedButtonLoadPictureClick()
         return;
     tracingLoadPrepare(m_ed);
     syncControls();
-    const std::optional<TracingPicture> picture = waitForTracingPicture(this, *name);
+    if (decodeTracingPicture(*name))
+        tracingLoadShow(m_ed, QFileInfo(*name).absoluteFilePath().toStdString());
+    syncControls();
+}
+
+bool TBaseForm::decodeTracingPicture(const QString& name)
+{
+    const std::optional<TracingPicture> picture = waitForTracingPicture(this, name);
     if (!picture)
-        return;  // cancelled: the previous picture stays, as for any failure
+        return false;  // cancelled: the previous picture stays, as for any failure
     if (!picture->ok()) {
         dialogs().showError(this, picture->error);
-        return;
+        return false;
     }
     ImageDraw = picture->image;
-    tracingLoadShow(m_ed, QFileInfo(*name).absoluteFilePath().toStdString());
-    syncControls();
+    return true;
 }
 
 void TBaseForm::SpeedButtonPicVisibleClick()
