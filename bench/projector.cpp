@@ -3,10 +3,8 @@
 // surfaces, measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <numbers>
-
 #include "bench_ratio.h"
+#include "busy_picture.h"
 #include "display/beam_image.h"
 #include "display/full_return.h"
 #include "scanner/scan_readout.h"
@@ -15,32 +13,15 @@ using namespace orved;
 
 namespace {
 
-// A Lissajous figure over the whole field: long lines, fast turns, crossings.
-EditorState busyPicture()
-{
-    EditorState s;
-    for (int i = 0; i < kPointCount; ++i) {
-        const double a = i * 2 * std::numbers::pi / kPointCount;
-        s.PointX[i] = static_cast<uint8_t>(127 + 120 * std::sin(3 * a));
-        s.PointY[i] = static_cast<uint8_t>(127 + 120 * std::cos(2 * a));
-    }
-    return s;
-}
-
 void BM_FullReturn(benchmark::State& state)
 {
-    const EditorState s = busyPicture();
-    Surfaces out;
-    for (auto _ : state) {
-        FullReturn(Redraw::Restore, s, {0xD4D0C8, 0x000000}, nullptr, out);
-        benchmark::ClobberMemory();
-    }
+    bench::fullRedraws(state);
 }
 BENCHMARK(BM_FullReturn);
 
 void BM_SimulatedFrame(benchmark::State& state)
 {
-    const EditorState s = busyPicture();
+    const EditorState s = bench::busyPicture();
     const ScannerModel scanner = scannerFromRating(kDefaultScannerRating);
     BeamImage beam(2);  // the window's own zoom
     for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 
+#include "decode/address_sanitizer.h"
 #include "files/tracing/decode_reply.h"
 #include "files/tracing/tracing_picture.h"
 #include "model/surface.h"
@@ -27,18 +28,6 @@ constexpr rlim_t kCpuSeconds = 15;
 constexpr rlim_t kOpenFiles = 256;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoMemory = 3;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // Lowers a limit; never raises one that the caller has set lower.
 void lower(int resource, rlim_t value)

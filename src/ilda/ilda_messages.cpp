@@ -87,18 +87,16 @@ std::string ildaScanWarningEn(IldaProblem problem, uint64_t offset)
     return ildaProblemTextEn(problem, offset);
 }
 
-std::string ildaImportReportRu(const IldaImportReport& r)
+std::string changeReportRu(const IldaImportReport& r, const ChangeReportWords& w)
 {
-    if (!r.changed())
+    const bool colours = w.coloursCount && r.coloursDropped;
+    if (r.darkMovesJoined == 0 && !colours && r.cornersLeftOut == 0)
         return {};
-    std::string text = "Картинка отличается от кадра ILDA:";
+    std::string text = w.headingRu;
     if (const int n = r.darkMovesJoined; n > 0)
-        text += "\n— " + std::to_string(n) +
-                russianForm(n, " погашенный переход луча стал светящейся линией",
-                            " погашенных перехода луча стали светящимися линиями",
-                            " погашенных переходов луча стали светящимися линиями") +
-                " (" + percentText(r.joinShare, ',') + " длины пути);";
-    if (r.coloursDropped)
+        text += "\n— " + std::to_string(n) + russianForm(n, w.joinRu[0], w.joinRu[1], w.joinRu[2]) + " (" +
+                percentText(r.joinShare, ',') + " длины пути);";
+    if (colours)
         text += "\n— цвета кадра не сохранены: картинка одноцветная;";
     if (const int n = r.cornersLeftOut; n > 0)
         text += "\n— " + std::to_string(n) +
@@ -108,18 +106,40 @@ std::string ildaImportReportRu(const IldaImportReport& r)
     return text;
 }
 
-std::string ildaImportReportEn(const IldaImportReport& r)
+std::string changeReportEn(const IldaImportReport& r, const ChangeReportWords& w)
 {
     std::string text;
     auto add = [&](const std::string& line) { text += (text.empty() ? "" : "; ") + line; };
     if (const int n = r.darkMovesJoined; n > 0)
-        add(std::to_string(n) + (n == 1 ? " dark move is drawn as a lit line" : " dark moves are drawn as lit lines") +
-            " (" + percentText(r.joinShare, '.') + " of the path)");
-    if (r.coloursDropped)
+        add(std::to_string(n) + (n == 1 ? w.joinEn[0] : w.joinEn[1]) + " (" + percentText(r.joinShare, '.') +
+            " of the path)");
+    if (w.coloursCount && r.coloursDropped)
         add("the colours are dropped: a picture has one");
     if (const int n = r.cornersLeftOut; n > 0)
         add(std::to_string(n) + (n == 1 ? " corner does" : " corners do") + " not fit in 256 points");
     return text;
+}
+
+namespace {
+
+constexpr ChangeReportWords kIldaReportWords = {
+    "Картинка отличается от кадра ILDA:",
+    {" погашенный переход луча стал светящейся линией", " погашенных перехода луча стали светящимися линиями",
+     " погашенных переходов луча стали светящимися линиями"},
+    {" dark move is drawn as a lit line", " dark moves are drawn as lit lines"},
+    true,
+};
+
+}  // namespace
+
+std::string ildaImportReportRu(const IldaImportReport& r)
+{
+    return changeReportRu(r, kIldaReportWords);
+}
+
+std::string ildaImportReportEn(const IldaImportReport& r)
+{
+    return changeReportEn(r, kIldaReportWords);
 }
 
 }  // namespace orved

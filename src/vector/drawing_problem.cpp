@@ -15,6 +15,16 @@ std::string megabytes(uint64_t bytes)
     return std::to_string(bytes / (1024 * 1024));
 }
 
+// A drawing's colours are not the picture's to keep, so losing them is not news.
+constexpr ChangeReportWords kDrawingReportWords = {
+    "Картинка отличается от рисунка:",
+    {" переход между линиями рисунка стал светящейся линией",
+     " перехода между линиями рисунка стали светящимися линиями",
+     " переходов между линиями рисунка стали светящимися линиями"},
+    {" join between lines is drawn", " joins between lines are drawn"},
+    false,
+};
+
 }  // namespace
 
 std::string drawingProblemTextRu(DrawingProblem problem, int64_t detail)
@@ -85,33 +95,12 @@ std::string drawingProblemTextEn(DrawingProblem problem, int64_t detail)
 
 std::string drawingReportTextRu(const IldaImportReport& r)
 {
-    if (r.darkMovesJoined == 0 && r.cornersLeftOut == 0)
-        return {};
-    std::string text = "Картинка отличается от рисунка:";
-    if (const int n = r.darkMovesJoined; n > 0)
-        text += "\n— " + std::to_string(n) +
-                russianForm(n, " переход между линиями рисунка стал светящейся линией",
-                            " перехода между линиями рисунка стали светящимися линиями",
-                            " переходов между линиями рисунка стали светящимися линиями") +
-                " (" + percentText(r.joinShare, ',') + " длины пути);";
-    if (const int n = r.cornersLeftOut; n > 0)
-        text += "\n— " + std::to_string(n) +
-                russianForm(n, " угол не поместился", " угла не поместились", " углов не поместились") +
-                " в 256 точек;";
-    text.back() = '.';
-    return text;
+    return changeReportRu(r, kDrawingReportWords);
 }
 
 std::string drawingReportTextEn(const IldaImportReport& r)
 {
-    std::string text;
-    auto add = [&](const std::string& line) { text += (text.empty() ? "" : "; ") + line; };
-    if (const int n = r.darkMovesJoined; n > 0)
-        add(std::to_string(n) + (n == 1 ? " join between lines is drawn" : " joins between lines are drawn") + " (" +
-            percentText(r.joinShare, '.') + " of the path)");
-    if (const int n = r.cornersLeftOut; n > 0)
-        add(std::to_string(n) + (n == 1 ? " corner does" : " corners do") + " not fit in 256 points");
-    return text;
+    return changeReportEn(r, kDrawingReportWords);
 }
 
 }  // namespace orved

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "decode/address_sanitizer.h"
 #include "files/tracing/tracing_decode_job.h"
 #include "tracing/picture_files.h"
 
@@ -19,18 +20,6 @@ using namespace orved;
 using namespace orved::testing;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 QByteArray readFile(const QString& path)
 {

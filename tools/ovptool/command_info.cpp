@@ -1,5 +1,4 @@
 // ovptool info: what a projector makes of a picture, and the frames of an ILDA file.
-#include <cstdio>
 #include <iostream>
 
 #include "commands.h"
@@ -13,13 +12,6 @@
 namespace ovptool {
 
 namespace {
-
-std::string fixed1(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
-}
 
 void printStats(const Picture& p)
 {

@@ -5,16 +5,12 @@
 
 namespace ovptool {
 
-namespace {
-
 std::string fixed1(double v)
 {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
     return buf;
 }
-
-}  // namespace
 
 ScanSettings scanSettings(const Args& args)
 {

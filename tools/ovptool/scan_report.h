@@ -18,6 +18,9 @@ struct ScanSettings {
     int rating = orved::kDefaultScannerRating;
 };
 
+// A figure as every figure is printed: one decimal, a point as the mark.
+std::string fixed1(double v);
+
 // --pps and --rating, each 1000..100000 points per second.
 ScanSettings scanSettings(const Args& args);
 

@@ -1,12 +1,12 @@
 // EMF drawing: libemf2svg turns the records into SVG; QSvgRenderer paints it.
 #include <emf2svg.h>
 
-#include <QPainter>
 #include <QSvgRenderer>
 #include <cstdlib>
 
 #include "files/tracing/metafile_check.h"
 #include "files/tracing/metafile_renderer.h"
+#include "files/tracing/svg_renderer.h"
 
 namespace orved {
 
@@ -33,15 +33,7 @@ TracingPicture renderEmf(const QByteArray& data, QSize size)
     QSvgRenderer renderer(svgText);
     if (!renderer.isValid())
         return TracingPicture::failure(QStringLiteral("The enhanced metafile cannot be drawn"));
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return TracingPicture::failure(QStringLiteral("Not enough memory for the picture"));
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return {image, renderer.defaultSize(), QString()};
+    return paintSvg(renderer, size);
 }
 
 }  // namespace orved

@@ -14,6 +14,11 @@ TracingPicture renderSvg(const QByteArray& data, QSize size)
     if (size.isEmpty() || static_cast<qint64>(size.width()) * size.height() > kMaxTracingPixels)
         return TracingPicture::failure(
             QStringLiteral("The picture is too large to load (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
+    return paintSvg(renderer, size);
+}
+
+TracingPicture paintSvg(QSvgRenderer& renderer, QSize size)
+{
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())

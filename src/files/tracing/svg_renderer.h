@@ -4,10 +4,16 @@
 
 #include "files/tracing/decoded_picture.h"
 
+class QSvgRenderer;
+
 namespace orved {
 
 // Draws the SVG stretched to fill size without keeping the aspect ratio, as the surface shows
-// every picture; what it leaves undrawn stays transparent. pixelSize is the drawing's own size.
+// every picture; what it leaves undrawn stays transparent. The picture's own size is the
+// drawing's default size.
 TracingPicture renderSvg(const QByteArray& data, QSize size);
+
+// Draws what a loaded renderer holds the same way; the metafile path ends here too.
+TracingPicture paintSvg(QSvgRenderer& renderer, QSize size);
 
 }  // namespace orved
