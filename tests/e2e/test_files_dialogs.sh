@@ -8,25 +8,9 @@ mkdir -p "$work"
 head -c 2048 /dev/urandom >"$work/source.ovp"
 e2e_start_orved "$work"
 
-# Ids of orved's visible windows other than the main window titled exactly $1.
-windows_named() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$ORVED_PID" --name "$1" 2>/dev/null || true); do
-    [ "$id" != "$ORVED_WIN" ] && [ "$(e2e_title "$id" 2>/dev/null)" = "$1" ] && echo "$id"
-  done
-  return 0
-}
-
-# Waits for a window titled $1; prints its id.
-wait_window() {
-  local id="" i
-  for i in $(seq 1 100); do
-    id=$(windows_named "$1" | awk 'NR == 1')
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$1'"
-}
+# orved's visible windows titled exactly $1 other than the main window; waiting for one.
+windows_named() { e2e_windows_named "$ORVED_PID" "$1"; }
+wait_window() { e2e_wait_window "$ORVED_PID" "$1"; }
 
 wait_gone() {
   local i
