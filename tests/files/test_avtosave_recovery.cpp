@@ -7,6 +7,7 @@
 
 #include "common/main_window.h"
 #include "common/ovp_bytes.h"
+#include "common/test_files.h"
 #include "files/avtosave_recovery.h"
 #include "files/file_commands.h"
 #include "files/file_faults.h"
@@ -42,15 +43,6 @@ void leaveRun(const QString& folder, const QByteArray& bytes, PreviousEnd end)
     if (end == PreviousEnd::Crash)
         slot.abandon();
 }
-
-class CurrentDir {
-public:
-    explicit CurrentDir(const QString& path) : m_old(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~CurrentDir() { QDir::setCurrent(m_old); }
-
-private:
-    QString m_old;
-};
 
 // Answers the recovery question only after autosave ticks have run under it, as they do
 // under a real modal box.

@@ -6,6 +6,7 @@
 
 #include "common/main_window.h"
 #include "common/ovp_bytes.h"
+#include "common/test_files.h"
 #include "files/autosave.h"
 #include "files/file_faults.h"
 #include "files/undo.h"
@@ -49,16 +50,6 @@ QString caption(const QString& path)
 {
     return " [" + path + "]";
 }
-
-// Makes the process's current directory `path` while alive.
-class CurrentDir {
-public:
-    explicit CurrentDir(const QString& path) : m_old(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~CurrentDir() { QDir::setCurrent(m_old); }
-
-private:
-    QString m_old;
-};
 
 // The main window over a private folder, its dialogs answered from scripts.
 struct Fixture {

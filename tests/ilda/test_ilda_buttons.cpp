@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "common/main_window.h"
+#include "common/test_files.h"
 #include "display/full_return.h"
 #include "export/picture_png.h"
 #include "files/picture_svg.h"
@@ -136,11 +137,7 @@ void TestIldaButtons::cleanup()
 
 QString TestIldaButtons::writeFile(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_tmp->filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeTestFile(*m_tmp, name, bytes);
 }
 
 void TestIldaButtons::buttonPlaces_data()

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/test_files.h"
 #include "decode/address_sanitizer.h"
 #include "files/tracing/tracing_decode_job.h"
 #include "tracing/picture_files.h"
@@ -67,10 +68,7 @@ void TestTracingDecodeJob::cleanup()
 
 QString TestTracingDecodeJob::write(const QString& name, const QByteArray& data)
 {
-    const QString path = m_dir.filePath(name);
-    if (!writeFile(path, data))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeTestFile(m_dir, name, data);
 }
 
 QString TestTracingDecodeJob::fakeDecoder(const QString& name, const QByteArray& body)

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/test_files.h"
 #include "files/tracing/jpeg_decoder.h"
 #include "files/tracing/tracing_picture.h"
 #include "tracing/picture_files.h"
@@ -30,13 +31,7 @@ private slots:
     void staleMetafileObjectsAreNotTrusted();
 
 private:
-    QString write(const QString& name, const QByteArray& data)
-    {
-        const QString path = m_dir.filePath(name);
-        if (!writeFile(path, data))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& data) { return writeTestFile(m_dir, name, data); }
     QTemporaryDir m_dir;
 };
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/main_window.h"
+#include "common/test_files.h"
 #include "files/tracing/tracing_picture.h"
 #include "shell/base_form.h"
 #include "shell/glyphs.h"
@@ -112,10 +113,7 @@ void TestTracingForm::verifyPreviousPictureKept(const QImage& picture, const std
 
 QString TestTracingForm::write(const QString& name, const QByteArray& data)
 {
-    const QString path = m_dir.filePath(name);
-    if (!writeFile(path, data))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeTestFile(m_dir, name, data);
 }
 
 void TestTracingForm::selectCircleWithMirroredHalf()

@@ -12,6 +12,7 @@
 #include <deque>
 
 #include "common/main_window.h"
+#include "common/test_files.h"
 #include "editing/equalize.h"
 #include "shell/base_form.h"
 #include "shell/drawing_dialog.h"
@@ -133,11 +134,7 @@ void TestDrawingButtons::cleanup()
 
 QString TestDrawingButtons::writeFile(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_tmp->filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return testing::writeTestFile(*m_tmp, name, bytes);
 }
 
 void TestDrawingButtons::buttonPlaces_data()
