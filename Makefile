@@ -34,7 +34,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DORVED_WERROR=ON $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/build.ninja
 
@@ -45,7 +45,7 @@ run: build
 	@tools/run.sh ./$(BUILD)/orved
 
 # Every test (the format check among them), then the core and window tests once more under
-# AddressSanitizer and UBSan. Both builds treat warnings as errors.
+# AddressSanitizer and UBSan. Both builds treat warnings as errors (plain cmake does not).
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
 	$(MAKE) test-asan
@@ -60,7 +60,7 @@ asan-configure: deps
 	  rm -rf $(BUILD_ASAN); fi
 	@[ -f $(BUILD_ASAN)/build.ninja ] || cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-	    -DORVED_SANITIZE=ON -DORVED_FUZZ=ON -DORVED_BUILD_BENCH=OFF
+	    -DORVED_SANITIZE=ON -DORVED_FUZZ=ON -DORVED_BUILD_BENCH=OFF -DORVED_WERROR=ON
 
 test-asan: asan-configure
 	cmake --build $(BUILD_ASAN)

@@ -82,7 +82,9 @@ void PaintBoxDrawMouseUp(Editor& ed)
     if (!ed.AreaMode)
         ed.SurfaceCursor = Cursor::crArrow;
     ed.DragMode = Dragging::None;
-    ed.LabelPoint = " ";
+    // Assigned as a whole string: GCC 12 at -O3 warns falsely of overlapping copies when a
+    // one-character literal is assigned in place.
+    ed.LabelPoint = std::string(" ");
     ed.FullReturn(Redraw::Restore);
 }
 

@@ -6,9 +6,11 @@
 
 namespace orved {
 
-// Computed in 80-bit extended precision: where a half-extent is mathematically a whole
+// The bytes of an 80-bit extended evaluation: where a half-extent is mathematically a whole
 // number, the last bits of the extended sine and cosine decide the byte, and the figures
-// look as they do because of that.
+// look as they do because of that. They come out the same on every processor, whatever its
+// long double: those angles are done in whole numbers from recorded residues, the others
+// in double precision, far enough from a whole number not to depend on it.
 void Sinus(int32_t angle, uint8_t sizeX, uint8_t sizeY, uint8_t& x, uint8_t& y);
 
 // The X or the Y alone, for callers that use only one of them.
