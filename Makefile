@@ -5,7 +5,8 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mes
             libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libexpat1-dev libpng-dev libbenchmark-dev \
             xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2 \
             dpkg-dev desktop-file-utils libxml2-utils file qt6-translations-l10n clang libclang-rt-14-dev \
-            clang-format adwaita-icon-theme
+            clang-format adwaita-icon-theme \
+            $(CROSS_PACKAGES)
 BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
@@ -25,6 +26,7 @@ deps:
 	  if [ "$$(id -u)" -eq 0 ]; then \
 	    echo "Installing: $$missing"; \
 	    export DEBIAN_FRONTEND=noninteractive; \
+	    for a in $(CROSS_ARCHES); do dpkg --print-foreign-architectures | grep -qx $$a || dpkg --add-architecture $$a; done; \
 	    apt-get update -q && apt-get install -y -q --no-install-recommends $$missing; \
 	  else \
 	    echo "Missing packages. Run as root:"; \
@@ -45,10 +47,12 @@ run: build
 	@tools/run.sh ./$(BUILD)/orved
 
 # Every test (the format check among them), then the core and window tests once more under
-# AddressSanitizer and UBSan. Both builds treat warnings as errors (plain cmake does not).
+# AddressSanitizer and UBSan, then the 64-bit ARM cross build under emulation (below). All
+# these builds treat warnings as errors (plain cmake does not).
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
 	$(MAKE) test-asan
+	$(MAKE) cross-test-arm64
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
@@ -88,3 +92,56 @@ clean:
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# ---- Cross builds for ARM ----------------------------------------------------------------
+# make cross-test: the project built for arm64 and armhf with Debian's cross compilers and
+# the targets' multiarch libraries, and its headless tests run under qemu-user; among them
+# the whole figure table against amd64's, and ovptool's figures against this machine's.
+# The executables stay in build-arm64/ and build-armhf/. make package-arm64: the .deb for
+# 64-bit ARM (Raspberry Pi OS 64-bit).
+CROSS_ARCHES := arm64 armhf
+CROSS_TRIPLET_arm64 := aarch64-linux-gnu
+CROSS_TRIPLET_armhf := arm-linux-gnueabihf
+CROSS_QEMU_arm64 := qemu-aarch64
+CROSS_QEMU_armhf := qemu-arm
+CROSS_LIBS := qt6-base-dev qt6-svg-dev libgl1-mesa-dev libjpeg62-turbo-dev libemf2svg-dev libfreetype-dev \
+              libwmf-0.2-7 libwmflite-0.2-7
+CROSS_PACKAGES = g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
+                 $(foreach a,$(CROSS_ARCHES),$(addsuffix :$(a),$(CROSS_LIBS)))
+# What the cross legs build and run: the core's tests (no X server, no child processes,
+# which qemu-user without binfmt could not start) and ovptool.
+CROSS_TESTS := test_figures_sinus test_figures_sinus_table test_figures_generators test_figures_second_half \
+               test_figures_dispatch test_editing_core test_scanner_model test_scan_readout test_picture_file
+CROSS_JOBS ?= 2
+
+.PHONY: cross-test package-arm64 $(foreach a,$(CROSS_ARCHES),cross-configure-$(a) cross-build-$(a) cross-test-$(a))
+
+cross-test: $(foreach a,$(CROSS_ARCHES),cross-test-$(a))
+
+# libwmf-dev is not Multi-Arch: same, so it cannot be installed beside the build machine's;
+# its headers are the same on every architecture, and its link names are made here for the
+# target's runtime library.
+$(foreach a,$(CROSS_ARCHES),build-$(a)/build.ninja): build-%/build.ninja: | deps
+	mkdir -p build-$*/cross-shim/lib build-$*/cross-shim/pkgconfig
+	ln -sf /usr/lib/$(CROSS_TRIPLET_$*)/libwmf-0.2.so.7 build-$*/cross-shim/lib/libwmf.so
+	ln -sf /usr/lib/$(CROSS_TRIPLET_$*)/libwmflite-0.2.so.7 build-$*/cross-shim/lib/libwmflite.so
+	printf '%s\n' "libdir=$(CURDIR)/build-$*/cross-shim/lib" "Name: libwmf" "Description: libwmf of the target" \
+	    "Version: 0.2.12" "Libs: -L\$${libdir} -lwmf -lwmflite" "Cflags: -I/usr/include/freetype2" \
+	    > build-$*/cross-shim/pkgconfig/libwmf.pc
+	cmake -S . -B build-$* -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$*.cmake \
+	    -DORVED_CROSS_SHIM=$(CURDIR)/build-$*/cross-shim \
+	    -DORVED_WERROR=ON -DORVED_BUILD_BENCH=OFF
+
+$(foreach a,$(CROSS_ARCHES),cross-configure-$(a)): cross-configure-%: build-%/build.ninja
+
+$(foreach a,$(CROSS_ARCHES),cross-build-$(a)): cross-build-%: cross-configure-%
+	cmake --build build-$* -j$(CROSS_JOBS) --target ovptool $(CROSS_TESTS)
+
+$(foreach a,$(CROSS_ARCHES),cross-test-$(a)): cross-test-%: cross-build-% build
+	ctest --test-dir build-$* --output-on-failure -j2 -R '^($(subst $(eval) ,|,$(strip $(CROSS_TESTS))))$$'
+	sh tools/cross-figures.sh $(BUILD)/ovptool build-$*/ovptool \
+	    "$(CROSS_QEMU_$*) -L /usr/$(CROSS_TRIPLET_$*)"
+
+package-arm64: cross-configure-arm64
+	cmake --build build-arm64 -j$(CROSS_JOBS)
+	cd build-arm64 && DEB_HOST_ARCH=arm64 cpack -G DEB
