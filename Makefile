@@ -5,8 +5,7 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mes
             libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libexpat1-dev libpng-dev libbenchmark-dev \
             xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2 \
             dpkg-dev desktop-file-utils libxml2-utils file qt6-translations-l10n clang libclang-rt-14-dev \
-            clang-format adwaita-icon-theme \
-            $(CROSS_PACKAGES)
+            clang-format adwaita-icon-theme
 BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
@@ -30,6 +29,7 @@ deps:
 	    apt-get update -q && apt-get install -y -q --no-install-recommends $$missing; \
 	  else \
 	    echo "Missing packages. Run as root:"; \
+	    echo "  for a in $(CROSS_ARCHES); do dpkg --add-architecture \$$a; done; apt-get update"; \
 	    echo "  apt-get install -y $$missing"; \
 	    exit 1; \
 	  fi; \
@@ -88,7 +88,7 @@ format-check:
 	sh tools/check-format.sh clang-format .
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(foreach a,$(CROSS_ARCHES),build-$(a))
 
 package: build
 	cd $(BUILD) && cpack -G DEB
@@ -106,8 +106,9 @@ CROSS_QEMU_arm64 := qemu-aarch64
 CROSS_QEMU_armhf := qemu-arm
 CROSS_LIBS := qt6-base-dev qt6-svg-dev libgl1-mesa-dev libjpeg62-turbo-dev libemf2svg-dev libfreetype-dev \
               libwmf-0.2-7 libwmflite-0.2-7
-CROSS_PACKAGES = g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
-                 $(foreach a,$(CROSS_ARCHES),$(addsuffix :$(a),$(CROSS_LIBS)))
+CROSS_PACKAGES := g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
+                  $(foreach a,$(CROSS_ARCHES),$(addsuffix :$(a),$(CROSS_LIBS)))
+PACKAGES += $(CROSS_PACKAGES)
 # What the cross legs build and run: the core's tests (no X server, no child processes,
 # which qemu-user without binfmt could not start) and ovptool.
 CROSS_TESTS := test_figures_sinus test_figures_sinus_table test_figures_generators test_figures_second_half \
