@@ -5,7 +5,7 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mes
             libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libexpat1-dev libpng-dev libbenchmark-dev \
             xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2 \
             dpkg-dev desktop-file-utils libxml2-utils file qt6-translations-l10n clang libclang-rt-14-dev \
-            clang-format adwaita-icon-theme
+            clang-format adwaita-icon-theme strace
 BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=

@@ -22,13 +22,14 @@ QRectF svgRenderBounds(const QSvgRenderer& renderer)
 
 DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outlines, int64_t* detail)
 {
-    const SvgCheck check = checkSvgDocument(bytes);
+    QByteArray safe;
+    const SvgCheck check = safeSvgDocument(bytes, safe);
     if (detail)
         *detail = check.line;
     if (check.problem != DrawingProblem::None)
         return check.problem;
     QSvgRenderer renderer;
-    if (!renderer.load(bytes) || !renderer.isValid())
+    if (!renderer.load(safe) || !renderer.isValid())
         return DrawingProblem::Damaged;
     PathRecorder recorder(kMaxOutlineElements);
     {
