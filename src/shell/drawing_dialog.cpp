@@ -67,7 +67,7 @@ DrawingDialog::DrawingDialog(Kind kind, QWidget* parent) : QDialog(parent), m_ki
     refresh();
 }
 
-void DrawingDialog::setDrawing(std::vector<Outline> drawing)
+void DrawingDialog::setDrawing(Strokes drawing)
 {
     m_drawing = std::move(drawing);
     refresh();
@@ -112,20 +112,20 @@ void DrawingDialog::refresh()
 {
     if (fontButton)
         fontButton->setText(fontName(m_font));
-    IldaImportReport report;
-    const DrawingProblem problem = m_kind == Kind::Text
-                                       ? textToPicture(text(), m_font, margin(), m_x, m_y, nullptr, &report)
-                                       : drawingToPicture(m_drawing, margin(), m_x, m_y, nullptr, &report);
+    const DrawingProblem problem = m_kind == Kind::Text ? textToPicture(text(), m_font, margin(), m_picture.x,
+                                                                        m_picture.y, nullptr, &m_picture.report)
+                                                        : strokesToDrawingPicture(m_drawing, margin(), m_picture);
     m_hasPicture = problem == DrawingProblem::None;
     if (m_hasPicture) {
-        preview->setPixmap(QPixmap::fromImage(pictureImage(m_x, m_y)));
+        preview->setPixmap(QPixmap::fromImage(pictureImage(m_picture.x, m_picture.y)));
     } else {
         QPixmap blank(kPointCount, kPointCount);
         blank.fill(Qt::black);
         preview->setPixmap(blank);
     }
     // With a picture, what it changes in the drawing; without one, why.
-    status->setText(QString::fromStdString(m_hasPicture ? drawingReportTextRu(report) : drawingProblemTextRu(problem)));
+    status->setText(
+        QString::fromStdString(m_hasPicture ? drawingReportTextRu(m_picture.report) : drawingProblemTextRu(problem)));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_hasPicture);
 }
 

@@ -30,6 +30,16 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
 DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin, Points& x, Points& y,
                                 StrokeFit* fit = nullptr, IldaImportReport* report = nullptr);
 
+// The picture a drawing's strokes make with that margin, and what making it changed.
+struct DrawingPicture {
+    Points x{};
+    Points y{};
+    IldaImportReport report;
+};
+
+// The same way as drawingToPicture, from strokes that outlinesToStrokes made.
+DrawingProblem strokesToDrawingPicture(Strokes strokes, int margin, DrawingPicture& picture);
+
 // The outline of a line of text in that font, as Qt lays the glyphs out.
 std::vector<Outline> textOutlines(const QString& text, const QFont& font);
 

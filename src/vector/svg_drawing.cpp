@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "ilda/byte_source.h"
+#include "vector/drawing_picture.h"
 #include "vector/svg_check.h"
 
 namespace orved {
@@ -44,6 +45,25 @@ DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outline
 
 DrawingProblem readSvgDrawing(const std::string& path, std::vector<Outline>& outlines, int64_t* detail)
 {
+    QByteArray bytes;
+    const DrawingProblem problem = readSvgFile(path, bytes, detail);
+    return problem == DrawingProblem::None ? svgDrawing(bytes, outlines, detail) : problem;
+}
+
+DrawingStrokes svgDrawingStrokes(const QByteArray& bytes)
+{
+    DrawingStrokes d;
+    std::vector<Outline> outlines;
+    d.problem = svgDrawing(bytes, outlines, &d.detail);
+    if (d.problem == DrawingProblem::None)
+        d.problem = outlinesToStrokes(outlines, d.strokes);
+    if (d.problem != DrawingProblem::None)
+        d.strokes.clear();
+    return d;
+}
+
+DrawingProblem readSvgFile(const std::string& path, QByteArray& bytes, int64_t* detail)
+{
     int err = 0;
     const auto src = FileSource::open(path, &err);
     if (detail)
@@ -55,13 +75,13 @@ DrawingProblem readSvgDrawing(const std::string& path, std::vector<Outline>& out
     }
     if (src->size() > kMaxSvgFileBytes)
         return DrawingProblem::TooLarge;
-    QByteArray bytes(static_cast<qsizetype>(src->size()), Qt::Uninitialized);
+    bytes = QByteArray(static_cast<qsizetype>(src->size()), Qt::Uninitialized);
     if (!src->read(0, bytes.data(), static_cast<size_t>(bytes.size()))) {
         if (detail)
             *detail = EIO;
         return DrawingProblem::ReadFailed;
     }
-    return svgDrawing(bytes, outlines, detail);
+    return DrawingProblem::None;
 }
 
 }  // namespace orved
