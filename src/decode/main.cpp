@@ -17,6 +17,7 @@
 #include <new>
 
 #include "decode/address_sanitizer.h"
+#include "decode/sandbox.h"
 #include "files/tracing/decode_reply.h"
 #include "files/tracing/tracing_picture.h"
 #include "model/surface.h"
@@ -149,6 +150,8 @@ int main(int argc, char** argv)
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (replyFd < 0 || devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0)
         return 1;
+    // From here on nothing on disk can change and no program can start.
+    sandboxDecoder();
     int status = 0;
     try {
         status = decode(argc, argv, replyFd);

@@ -47,6 +47,7 @@ private slots:
     void hugeMetafileEndsInMessage();
     void childIsConfined();
     void svgOpensNothingButItself();
+    void sandboxRefusesChanges();
 
 private:
     QString write(const QString& name, const QByteArray& data);
@@ -271,6 +272,32 @@ void TestTracingDecodeJob::svgOpensNothingButItself()
     QVERIFY(parseDecodeReply(reply, QSize(64, 64)).ok());
     for (const QByteArray& l : readFile(folder.filePath("trace.log")).split('\n'))
         QVERIFY2(!l.contains("probe") && !l.contains("secret"), l.constData());
+}
+
+// The decoder's own sandbox, applied by a small program that then tries to create, truncate
+// and delete files of ours and to start a process: each is refused, threads still run.
+void TestTracingDecodeJob::sandboxRefusesChanges()
+{
+    QTemporaryDir folder;
+    const QString kept = writeTestFile(folder, "kept.txt", "kept");
+    const QString doomed = writeTestFile(folder, "doomed.txt", "doomed");
+    QProcess probe;
+    probe.start(QStringLiteral(SANDBOX_PROBE), {folder.filePath("new.txt"), kept, doomed});
+    QVERIFY(probe.waitForFinished(10000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QString out = QString::fromLatin1(probe.readAllStandardOutput());
+    QVERIFY2(out.contains("fork: refused\n"), qPrintable(out));
+    QVERIFY2(out.contains("thread: done\n"), qPrintable(out));
+    const int abi = QRegularExpression("landlock: (\\d+)").match(out).captured(1).toInt();
+    if (abi == 0)
+        QSKIP("this kernel has no Landlock: files cannot grow in the decoder, but could be created or removed");
+    for (const char* refused : {"create: refused", "open-truncate: refused", "delete: refused"})
+        QVERIFY2(out.contains(QLatin1String(refused)), qPrintable(out));
+    if (abi >= 3)  // truncation by name is Landlock's own right from its third version on
+        QVERIFY2(out.contains("truncate: refused\n"), qPrintable(out));
+    QVERIFY(!QFileInfo::exists(folder.filePath("new.txt")));
+    QCOMPARE(readFile(kept), QByteArray("kept"));
+    QCOMPARE(readFile(doomed), QByteArray("doomed"));
 }
 
 QTEST_MAIN(TestTracingDecodeJob)
