@@ -33,6 +33,7 @@ DrawingDialog::DrawingDialog(Kind kind, QWidget* parent) : QDialog(parent), m_ki
     if (kind == Kind::Text) {
         textEdit = new QLineEdit(this);
         textEdit->setObjectName(QStringLiteral("textEdit"));
+        textEdit->setMaxLength(kMaxTextLength);
         form->addRow(QStringLiteral("Текст:"), textEdit);
         fontButton = new QPushButton(this);
         fontButton->setObjectName(QStringLiteral("fontButton"));
@@ -123,9 +124,13 @@ void DrawingDialog::refresh()
         blank.fill(Qt::black);
         preview->setPixmap(blank);
     }
-    // With a picture, what it changes in the drawing; without one, why.
-    status->setText(
-        QString::fromStdString(m_hasPicture ? drawingReportTextRu(m_picture.report) : drawingProblemTextRu(problem)));
+    // With a picture, what it changes in the drawing; without one, why. A text at the
+    // field's limit may have lost its end on the way in (a paste is cut without a word).
+    QString said =
+        QString::fromStdString(m_hasPicture ? drawingReportTextRu(m_picture.report) : drawingProblemTextRu(problem));
+    if (textEdit && textEdit->text().size() >= kMaxTextLength)
+        said = QStringLiteral("Текст не длиннее %1 знаков: остальное не вошло.\n").arg(kMaxTextLength) + said;
+    status->setText(said.trimmed());
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_hasPicture);
 }
 

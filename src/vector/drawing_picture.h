@@ -20,6 +20,10 @@ inline constexpr double kFlatness = 0.1 / 255;
 // does not bend the outlines.
 inline constexpr int kTextPointSize = 48;
 
+// The longest line of text the text dialog takes; 256 points cannot draw more letters than
+// that anyway.
+inline constexpr int kMaxTextLength = 256;
+
 // The outlines as strokes, in the outlines' own units. Every subpath is one stroke;
 // filled outlines are closed. TooComplex when the flattened lines would pass
 // kMaxStrokeVertices.

@@ -107,6 +107,7 @@ private slots:
     void equalizeButton();
     void textDialogPreview();
     void svgDialogPreview();
+    void textDialogSaysWhatDidNotFit();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes);
@@ -389,6 +390,19 @@ void TestDrawingButtons::svgDialogPreview()
     QVERIFY(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
     QCOMPARE(int(*std::max_element(dialog.pictureX().begin(), dialog.pictureX().end())), 235);
     QCOMPARE(dialog.margin(), 20);
+}
+
+// A paste longer than the field takes loses its end, and the dialog says so.
+void TestDrawingButtons::textDialogSaysWhatDidNotFit()
+{
+    DrawingDialog dialog(DrawingDialog::Kind::Text);
+    dialog.textEdit->insert(QString(100000, QLatin1Char('A')));
+    QCOMPARE(dialog.text().size(), kMaxTextLength);
+    QVERIFY2(dialog.status->text().startsWith(
+                 QStringLiteral("Текст не длиннее %1 знаков: остальное не вошло.").arg(kMaxTextLength)),
+             qPrintable(dialog.status->text()));
+    dialog.textEdit->setText(QStringLiteral("AB"));
+    QVERIFY(!dialog.status->text().contains(QStringLiteral("не вошло")));
 }
 
 QTEST_MAIN(TestDrawingButtons)
