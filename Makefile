@@ -5,14 +5,14 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mes
             libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libexpat1-dev libpng-dev libbenchmark-dev \
             xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2 \
             dpkg-dev desktop-file-utils libxml2-utils file qt6-translations-l10n clang libclang-rt-14-dev \
-            clang-format adwaita-icon-theme
+            clang-format adwaita-icon-theme strace
 BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
 # make fuzz: seconds per target, and where the corpora grow (outside the repository).
 FUZZ_SECONDS ?= 60
 FUZZ_CORPUS ?= $(HOME)/.cache/orved-fuzz
-FUZZ_TARGETS := ovp ilda jpeg raster emf wmf
+FUZZ_TARGETS := ovp ilda jpeg raster emf wmf svg_check drawing
 
 .PHONY: all deps configure build run test test-fast test-asan asan-configure fuzz bench format format-check clean package
 

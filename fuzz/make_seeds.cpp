@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "hostile_drawings.h"
 #include "ilda/ilda_builder.h"
 #include "tracing/picture_files.h"
 
@@ -76,6 +77,9 @@ int main(int argc, char** argv)
     ok = ok && put(root, "wmf", "placeable.wmf", wmfBytes(true));
     ok = ok && put(root, "wmf", "stale-brush.wmf", wmfStaleObjectBytes(StaleObject::Brush));
     ok = ok && put(root, "wmf", "stale-font.wmf", wmfStaleObjectBytes(StaleObject::Font));
+
+    for (const auto& [name, drawing] : orved::fuzzing::drawingSeeds())
+        ok = ok && put(root, "svg_check", name, drawing) && put(root, "drawing", name, drawing);
 
     if (!ok)
         std::fprintf(stderr, "cannot write the seeds into %s\n", argv[1]);

@@ -1,12 +1,15 @@
-// orved-decode: decodes one tracing picture for the editor in a process of its own, so that
-// a damaged or hostile file can at worst end this process. The file's bytes come on standard
-// input, the answer (decode_reply.h) goes to standard output.
+// orved-decode: decodes one tracing picture, or makes one SVG drawing into strokes, for the
+// editor in a process of its own, so that a damaged or hostile file can at worst end this
+// process. The file's bytes come on standard input, the answer (decode_reply.h,
+// drawing_reply.h) goes to standard output.
 // usage: orved-decode EXTENSION WIDTH HEIGHT stretch|fit
+//        orved-decode drawing
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +17,11 @@
 #include <new>
 
 #include "decode/address_sanitizer.h"
+#include "decode/sandbox.h"
 #include "files/tracing/decode_reply.h"
 #include "files/tracing/tracing_picture.h"
 #include "model/surface.h"
+#include "vector/svg_drawing.h"
 
 using namespace orved;
 
@@ -59,11 +64,11 @@ void confine()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-QByteArray readInput()
+QByteArray readInput(qsizetype limit)
 {
     QByteArray data;
     char buffer[64 * 1024];
-    while (data.size() <= kMaxTracingFileBytes) {
+    while (data.size() <= limit) {
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
@@ -88,8 +93,26 @@ bool writeAll(int fd, const QByteArray& data)
     return true;
 }
 
+// The drawing's strokes; a file over the size limit is refused as the editor would refuse it.
+int makeDrawing(int argc, char** argv, int replyFd)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // Qt Svg warns about every feature it skips; the strokes are what matters.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg*=false"));
+    const QByteArray data = readInput(static_cast<qsizetype>(kMaxSvgFileBytes));
+    DrawingStrokes drawing;
+    if (data.size() > static_cast<qsizetype>(kMaxSvgFileBytes))
+        drawing.problem = DrawingProblem::TooLarge;
+    else
+        drawing = svgDrawingStrokes(data);
+    return writeAll(replyFd, encodeDrawingReply(drawing)) ? 0 : 1;
+}
+
 int decode(int argc, char** argv, int replyFd)
 {
+    if (argc == 2 && std::strcmp(argv[1], "drawing") == 0)
+        return makeDrawing(argc, argv, replyFd);
     if (argc != 5)
         return kExitUsage;
     const QString extension = QString::fromLocal8Bit(argv[1]);
@@ -102,7 +125,7 @@ int decode(int argc, char** argv, int replyFd)
     // Fonts and painters need the application object; no window system is touched.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QByteArray data = readInput();
+    const QByteArray data = readInput(kMaxTracingFileBytes);
     TracingPicture picture;
     if (data.size() > kMaxTracingFileBytes)
         picture = TracingPicture::failure(QStringLiteral("The picture file is too large to load"));
@@ -127,6 +150,8 @@ int main(int argc, char** argv)
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (replyFd < 0 || devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0)
         return 1;
+    // From here on nothing on disk can change and no program can start.
+    sandboxDecoder();
     int status = 0;
     try {
         status = decode(argc, argv, replyFd);

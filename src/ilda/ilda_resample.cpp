@@ -14,6 +14,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kJumpPriority = 10.0;  // above any bend
 constexpr double kStartPriority = 20.0;
+// Neighbours compared at most while choosing the corners of one path: a path of tiny
+// zigzags has a corner candidate at every vertex, each with thousands of neighbours in
+// reach. A vertex met once the budget is spent is not a corner.
+constexpr long kCornerBudget = 50'000'000;
 
 // How sharply the closed path turns at each vertex, as 1 - cos(turn angle): 0 straight on,
 // 2 straight back. The turn is seen from the points an arc length r before and after the
@@ -54,12 +58,15 @@ std::vector<double> bends(const std::vector<PathVertex>& v, const std::vector<do
 
 // A vertex bends the most within arc length r on either side (the first of equals wins):
 // one corner of a densely sampled path gives one kept vertex, not a cluster.
-bool sharpestAround(const std::vector<double>& bend, const std::vector<double>& at, size_t i, double r)
+bool sharpestAround(const std::vector<double>& bend, const std::vector<double>& at, size_t i, double r, long& budget)
 {
     const size_t m = bend.size();
     const double total = at[m];
     const size_t look = std::min<size_t>(m, 4096);  // bounds the work on hostile input
+    if (budget <= 0)
+        return false;
     for (size_t k = 1; k < look; ++k) {
+        --budget;
         const size_t j = (i + k) % m;
         if (at[j] - at[i] + (j < i ? total : 0.0) >= r)
             break;
@@ -67,6 +74,7 @@ bool sharpestAround(const std::vector<double>& bend, const std::vector<double>& 
             return false;
     }
     for (size_t k = 1; k < look; ++k) {
+        --budget;
         const size_t j = (i + m - k) % m;
         if (at[i] - at[j] + (j > i ? total : 0.0) >= r)
             break;
@@ -87,8 +95,9 @@ std::vector<double> cornerPriorities(const std::vector<PathVertex>& v, const std
     // Decided on the bends first, then written over them: on a long path one more array
     // of its length costs more than the loop.
     std::vector<char> corner(m, 0);
+    long budget = kCornerBudget;
     for (size_t i = 0; i < m; ++i)
-        corner[i] = bend[i] >= cornerBend && sharpestAround(bend, at, i, r);
+        corner[i] = bend[i] >= cornerBend && sharpestAround(bend, at, i, r, budget);
     for (size_t i = 0; i < m; ++i) {
         if (v[i].jumpBefore || v[(i + 1) % m].jumpBefore)
             bend[i] = kJumpPriority;

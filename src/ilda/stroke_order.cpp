@@ -44,8 +44,9 @@ int cellOf(double v)
 }
 
 // From the end of stroke 0, always on to the nearest free stroke end. The ends sit in grid
-// cells; the search widens ring by ring until no nearer end can lie further out.
-std::vector<StrokeVisit> nearestNeighbour(std::span<const StrokeEnds> strokes)
+// cells; the search widens ring by ring until no nearer end can lie further out. Once the
+// budget is spent, the strokes not yet visited follow in the file's order.
+std::vector<StrokeVisit> nearestNeighbour(std::span<const StrokeEnds> strokes, long budget)
 {
     std::vector<std::vector<StrokeVisit>> grid(kCells * kCells);
     for (uint32_t k = 1; k < strokes.size(); ++k) {
@@ -58,7 +59,7 @@ std::vector<StrokeVisit> nearestNeighbour(std::span<const StrokeEnds> strokes)
     std::vector<StrokeVisit> order{{0, false}};
     visited[0] = true;
     Place at = exit(strokes[0], false);
-    while (order.size() < strokes.size()) {
+    while (order.size() < strokes.size() && budget > 0) {
         // Ties go to the lower stroke number, then to the forward direction.
         std::tuple<double, uint32_t, bool> best{std::numeric_limits<double>::infinity(), 0, false};
         const int cx = cellOf(at.x), cy = cellOf(at.y);
@@ -70,6 +71,7 @@ std::vector<StrokeVisit> nearestNeighbour(std::span<const StrokeEnds> strokes)
                     if (std::max(std::abs(x - cx), std::abs(y - cy)) != r)
                         continue;
                     std::vector<StrokeVisit>& cell = grid[static_cast<size_t>(y * kCells + x)];
+                    budget -= static_cast<long>(cell.size()) + 1;
                     for (size_t i = 0; i < cell.size();) {
                         if (visited[cell[i].stroke]) {
                             cell[i] = cell.back();
@@ -88,6 +90,9 @@ std::vector<StrokeVisit> nearestNeighbour(std::span<const StrokeEnds> strokes)
         order.push_back(next);
         at = exit(strokes[next.stroke], next.reversed);
     }
+    for (uint32_t k = 0; k < strokes.size() && order.size() < strokes.size(); ++k)
+        if (!visited[k])
+            order.push_back({k, false});
     return order;
 }
 
@@ -201,7 +206,7 @@ std::vector<StrokeVisit> orderStrokes(std::span<const StrokeEnds> strokes, long 
 {
     if (strokes.size() < 2)
         return fileOrder(strokes.size());
-    Tour tour(strokes, nearestNeighbour(strokes), budget);
+    Tour tour(strokes, nearestNeighbour(strokes, kNearestNeighbourBudget), budget);
     while (!tour.spent()) {
         const bool reversed = tour.twoOpt();
         const bool moved = tour.orOpt();

@@ -27,6 +27,10 @@ struct StrokeVisit {
 // Join lengths examined at most while improving the order: a few tenths of a second at
 // most, whatever the frame.
 inline constexpr long kStrokeOrderBudget = 20'000'000;
+// Stroke ends examined at most by the nearest-neighbour walk that gives the first order;
+// many strokes crowded into one small place would otherwise take minutes. Strokes it has
+// not reached then follow in the file's order.
+inline constexpr long kNearestNeighbourBudget = 50'000'000;
 
 // Every stroke once; stroke 0 first and forwards, so the picture starts where the file does.
 std::vector<StrokeVisit> orderStrokes(std::span<const StrokeEnds> strokes, long budget = kStrokeOrderBudget);

@@ -7,6 +7,7 @@
 #include "shell/base_form.h"
 #include "shell/drawing_dialog.h"
 #include "shell/glyphs.h"
+#include "shell/tracing_wait.h"
 #include "shell/widgets/speed_button.h"
 #include "vector/drawing_commands.h"
 
@@ -29,15 +30,17 @@ public:
         return QFile::encodeName(name).toStdString();
     }
 
-    std::optional<int> askSvgMargin(const std::vector<Outline>& drawing) override
+    std::optional<DrawingStrokes> decodeSvg(const QByteArray& svg) override { return waitForDrawing(&m_form, svg); }
+
+    std::optional<DrawingPicture> askSvgMargin(const Strokes& drawing) override
     {
         DrawingDialog dialog(DrawingDialog::Kind::Svg, &m_form);
         dialog.setMargin(m_text.margin);
         dialog.setDrawing(drawing);
-        if (dialog.exec() != QDialog::Accepted)
+        if (dialog.exec() != QDialog::Accepted || !dialog.hasPicture())
             return std::nullopt;
         m_text.margin = dialog.margin();
-        return m_text.margin;
+        return dialog.picture();
     }
 
     std::optional<TextChoice> askText() override

@@ -33,6 +33,7 @@ DrawingDialog::DrawingDialog(Kind kind, QWidget* parent) : QDialog(parent), m_ki
     if (kind == Kind::Text) {
         textEdit = new QLineEdit(this);
         textEdit->setObjectName(QStringLiteral("textEdit"));
+        textEdit->setMaxLength(kMaxTextLength);
         form->addRow(QStringLiteral("Текст:"), textEdit);
         fontButton = new QPushButton(this);
         fontButton->setObjectName(QStringLiteral("fontButton"));
@@ -67,7 +68,7 @@ DrawingDialog::DrawingDialog(Kind kind, QWidget* parent) : QDialog(parent), m_ki
     refresh();
 }
 
-void DrawingDialog::setDrawing(std::vector<Outline> drawing)
+void DrawingDialog::setDrawing(Strokes drawing)
 {
     m_drawing = std::move(drawing);
     refresh();
@@ -112,20 +113,24 @@ void DrawingDialog::refresh()
 {
     if (fontButton)
         fontButton->setText(fontName(m_font));
-    IldaImportReport report;
-    const DrawingProblem problem = m_kind == Kind::Text
-                                       ? textToPicture(text(), m_font, margin(), m_x, m_y, nullptr, &report)
-                                       : drawingToPicture(m_drawing, margin(), m_x, m_y, nullptr, &report);
+    const DrawingProblem problem = m_kind == Kind::Text ? textToPicture(text(), m_font, margin(), m_picture.x,
+                                                                        m_picture.y, nullptr, &m_picture.report)
+                                                        : strokesToDrawingPicture(m_drawing, margin(), m_picture);
     m_hasPicture = problem == DrawingProblem::None;
     if (m_hasPicture) {
-        preview->setPixmap(QPixmap::fromImage(pictureImage(m_x, m_y)));
+        preview->setPixmap(QPixmap::fromImage(pictureImage(m_picture.x, m_picture.y)));
     } else {
         QPixmap blank(kPointCount, kPointCount);
         blank.fill(Qt::black);
         preview->setPixmap(blank);
     }
-    // With a picture, what it changes in the drawing; without one, why.
-    status->setText(QString::fromStdString(m_hasPicture ? drawingReportTextRu(report) : drawingProblemTextRu(problem)));
+    // With a picture, what it changes in the drawing; without one, why. A text at the
+    // field's limit may have lost its end on the way in (a paste is cut without a word).
+    QString said =
+        QString::fromStdString(m_hasPicture ? drawingReportTextRu(m_picture.report) : drawingProblemTextRu(problem));
+    if (textEdit && textEdit->text().size() >= kMaxTextLength)
+        said = QStringLiteral("Текст не длиннее %1 знаков: остальное не вошло.\n").arg(kMaxTextLength) + said;
+    status->setText(said.trimmed());
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_hasPicture);
 }
 

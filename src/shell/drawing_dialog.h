@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/editor_state.h"
-#include "vector/path_recorder.h"
+#include "vector/drawing_picture.h"
 
 class QDialogButtonBox;
 class QLabel;
@@ -23,8 +23,8 @@ public:
     enum class Kind { Svg, Text };
     DrawingDialog(Kind kind, QWidget* parent = nullptr);
 
-    // The SVG drawing to show (Kind::Svg).
-    void setDrawing(std::vector<Outline> drawing);
+    // The SVG drawing's strokes to show (Kind::Svg).
+    void setDrawing(Strokes drawing);
     void setText(const QString& text);
     void setTextFont(const QFont& font);
     void setMargin(int margin);
@@ -34,8 +34,9 @@ public:
     int margin() const;
     // The picture the dialog shows; valid while hasPicture().
     bool hasPicture() const { return m_hasPicture; }
-    const Points& pictureX() const { return m_x; }
-    const Points& pictureY() const { return m_y; }
+    const Points& pictureX() const { return m_picture.x; }
+    const Points& pictureY() const { return m_picture.y; }
+    const DrawingPicture& picture() const { return m_picture; }
 
     QLineEdit* textEdit = nullptr;
     QPushButton* fontButton = nullptr;
@@ -49,10 +50,9 @@ private:
     void refresh();
 
     Kind m_kind;
-    std::vector<Outline> m_drawing;
+    Strokes m_drawing;
     QFont m_font;
-    Points m_x{};
-    Points m_y{};
+    DrawingPicture m_picture;
     bool m_hasPicture = false;
 };
 

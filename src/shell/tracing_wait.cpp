@@ -25,15 +25,15 @@ struct BusyCursor {
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-}  // namespace
-
-std::optional<TracingPicture> waitForTracingPicture(QWidget* parent, const QString& path)
+// Runs the job that start() begins until it ends or the user cancels it; false when
+// cancelled.
+template <typename Start>
+bool waitForJob(QWidget* parent, TracingDecodeJob& job, const QString& text, Start start)
 {
     const BusyCursor busy;
-    TracingDecodeJob job;
     QEventLoop loop;
     QObject::connect(&job, &TracingDecodeJob::finished, &loop, &QEventLoop::quit);
-    job.start(path, QSize(kSurfaceSize, kSurfaceSize), TracingFit::Stretch);
+    start();
 
     QTimer delay;
     delay.setSingleShot(true);
@@ -43,7 +43,7 @@ std::optional<TracingPicture> waitForTracingPicture(QWidget* parent, const QStri
     delay.stop();
 
     if (job.isRunning()) {
-        QProgressDialog progress(QStringLiteral("Картинка читается…"), QStringLiteral("Прервать"), 0, 0, parent);
+        QProgressDialog progress(text, QStringLiteral("Прервать"), 0, 0, parent);
         progress.setObjectName(QStringLiteral("tracingPictureProgress"));
         progress.setWindowTitle(QApplication::applicationName());
         progress.setWindowModality(Qt::ApplicationModal);
@@ -54,9 +54,26 @@ std::optional<TracingPicture> waitForTracingPicture(QWidget* parent, const QStri
         progress.show();
         loop.exec();
     }
-    if (job.wasCancelled())
+    return !job.wasCancelled();
+}
+
+}  // namespace
+
+std::optional<TracingPicture> waitForTracingPicture(QWidget* parent, const QString& path)
+{
+    TracingDecodeJob job;
+    if (!waitForJob(parent, job, QStringLiteral("Картинка читается…"),
+                    [&] { job.start(path, QSize(kSurfaceSize, kSurfaceSize), TracingFit::Stretch); }))
         return std::nullopt;
     return job.result();
+}
+
+std::optional<DrawingStrokes> waitForDrawing(QWidget* parent, const QByteArray& svg)
+{
+    TracingDecodeJob job;
+    if (!waitForJob(parent, job, QStringLiteral("Рисунок читается…"), [&] { job.startDrawing(svg); }))
+        return std::nullopt;
+    return job.drawing();
 }
 
 }  // namespace orved

@@ -12,27 +12,34 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
     const std::optional<std::string> name = ui.askSvgFile();
     if (!name)
         return DrawingResult::Cancelled;
-    std::vector<Outline> drawing;
+    QByteArray bytes;
     int64_t detail = 0;
-    DrawingProblem problem = readSvgDrawing(*name, drawing, &detail);
-    Points x{}, y{};
+    DrawingProblem problem = readSvgFile(*name, bytes, &detail);
+    std::optional<DrawingStrokes> drawing;
     if (problem == DrawingProblem::None) {
-        // Made once before the question, so that a drawing that cannot become a picture
-        // is named at once rather than after the margin was chosen; the margin cannot
-        // make a picture of a drawing that gave none.
-        problem = drawingToPicture(drawing, kDefaultMargin, x, y);
+        drawing = ui.decodeSvg(bytes);
+        if (!drawing)
+            return DrawingResult::Cancelled;
+        if (!drawing->failure.empty()) {
+            ui.showError(drawing->failure);
+            return DrawingResult::Failed;
+        }
+        problem = drawing->problem;
+        detail = drawing->detail;
+        // Named at once rather than after the margin was chosen: no margin can make a
+        // picture of strokes that go nowhere.
+        if (problem == DrawingProblem::None && !hasVisibleStroke(drawing->strokes))
+            problem = DrawingProblem::NoVisibleShape;
     }
     if (problem != DrawingProblem::None) {
         ui.showError(drawingProblemTextRu(problem, detail));
         return DrawingResult::Failed;
     }
-    const std::optional<int> margin = ui.askSvgMargin(drawing);
-    if (!margin)
+    const std::optional<DrawingPicture> picture = ui.askSvgMargin(drawing->strokes);
+    if (!picture)
         return DrawingResult::Cancelled;
-    IldaImportReport report;
-    drawingToPicture(drawing, *margin, x, y, nullptr, &report);
-    importIldaPicture(ed, x, y);
-    if (const std::string text = drawingReportTextRu(report); !text.empty())
+    importIldaPicture(ed, picture->x, picture->y);
+    if (const std::string text = drawingReportTextRu(picture->report); !text.empty())
         ui.showInformation("Импорт SVG", text);
     return DrawingResult::Imported;
 }

@@ -163,6 +163,16 @@ DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin
     return DrawingProblem::None;
 }
 
+DrawingProblem strokesToDrawingPicture(Strokes strokes, int margin, DrawingPicture& picture)
+{
+    fitStrokes(strokes, margin);
+    DrawingPicture made;
+    if (!strokesToPicture(strokes, made.x, made.y, &made.report))
+        return DrawingProblem::NoVisibleShape;
+    picture = made;
+    return DrawingProblem::None;
+}
+
 std::vector<Outline> textOutlines(const QString& text, const QFont& font)
 {
     QPainterPath path;

@@ -20,6 +20,10 @@ inline constexpr double kFlatness = 0.1 / 255;
 // does not bend the outlines.
 inline constexpr int kTextPointSize = 48;
 
+// The longest line of text the text dialog takes; 256 points cannot draw more letters than
+// that anyway.
+inline constexpr int kMaxTextLength = 256;
+
 // The outlines as strokes, in the outlines' own units. Every subpath is one stroke;
 // filled outlines are closed. TooComplex when the flattened lines would pass
 // kMaxStrokeVertices.
@@ -29,6 +33,16 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
 // side. fit, when given, tells how the drawing was placed; report, what that changed.
 DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin, Points& x, Points& y,
                                 StrokeFit* fit = nullptr, IldaImportReport* report = nullptr);
+
+// The picture a drawing's strokes make with that margin, and what making it changed.
+struct DrawingPicture {
+    Points x{};
+    Points y{};
+    IldaImportReport report;
+};
+
+// The same way as drawingToPicture, from strokes that outlinesToStrokes made.
+DrawingProblem strokesToDrawingPicture(Strokes strokes, int margin, DrawingPicture& picture);
 
 // The outline of a line of text in that font, as Qt lays the glyphs out.
 std::vector<Outline> textOutlines(const QString& text, const QFont& font);

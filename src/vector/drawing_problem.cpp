@@ -5,6 +5,7 @@
 
 #include "files/io_error.h"
 #include "ilda/ilda_messages.h"
+#include "vector/svg_markup.h"
 
 namespace orved {
 
@@ -56,6 +57,9 @@ std::string drawingProblemTextRu(DrawingProblem problem, int64_t detail)
             return "В рисунке нет ни одной видимой фигуры.";
         case DrawingProblem::NoText:
             return "Введите текст.";
+        case DrawingProblem::PathCut:
+            return "В рисунке есть контур длиннее " + std::to_string(kMaxSvgPathElements) + " элементов (строка " +
+                   std::to_string(detail) + "): его конец пропал бы. Разбейте его на несколько контуров.";
     }
     return {};
 }
@@ -89,6 +93,9 @@ std::string drawingProblemTextEn(DrawingProblem problem, int64_t detail)
             return "the drawing has no visible shape";
         case DrawingProblem::NoText:
             return "the text is empty";
+        case DrawingProblem::PathCut:
+            return "a path (line " + std::to_string(detail) + ") has more than " + std::to_string(kMaxSvgPathElements) +
+                   " elements and would be cut short; split it into several paths";
     }
     return {};
 }

@@ -22,6 +22,7 @@ enum class DrawingProblem {
     TooComplex,         // too many elements, nested too deep or too many path pieces
     NoVisibleShape,     // nothing in it would be seen
     NoText,             // the line of text is empty or only spaces
+    PathCut,            // a path longer than Qt Svg reads (detail: its line)
 };
 
 // Files larger than this are refused before they are read.
@@ -33,7 +34,8 @@ inline constexpr int kMaxSvgDepth = 256;
 inline constexpr size_t kMaxOutlineElements = 500000;
 inline constexpr size_t kMaxStrokeVertices = 2000000;
 
-// detail: the system's error number for ReadFailed; the line for Damaged (0: unknown).
+// detail: the system's error number for ReadFailed; the line for Damaged and PathCut
+// (0: unknown).
 std::string drawingProblemTextRu(DrawingProblem problem, int64_t detail = 0);
 std::string drawingProblemTextEn(DrawingProblem problem, int64_t detail = 0);
 

@@ -1,11 +1,15 @@
-// The document is streamed once; the expansion of <use> is counted afterwards over the
-// element tree, without recursion, so a hostile nesting cannot exhaust the stack.
+// The bytes are counted first, then the document is streamed once; the expansion of <use>
+// is counted afterwards over the element tree, without recursion, so a hostile nesting
+// cannot exhaust the stack.
 #include "vector/svg_check.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <vector>
+
+#include "vector/svg_images.h"
+#include "vector/svg_markup.h"
 
 namespace orved {
 
@@ -18,16 +22,23 @@ struct Node {
 };
 
 // A reference to something in this file ("#id"), or an image carried in the file itself.
+// Images are taken out before Qt Svg sees the document: it would open any other name as a
+// file ("#id" and "DATA:x" included), and an image carried in the file may itself be a
+// document that names files.
 bool insideFile(const QXmlStreamReader& xml, QStringView href)
 {
     const QStringView h = href.trimmed();
-    if (h.startsWith(u'#'))
-        return true;
-    return xml.name() == u"image" && h.startsWith(u"data:", Qt::CaseInsensitive);
+    if (isSvgImage(xml.name()))
+        return h.startsWith(u"data:", Qt::CaseInsensitive);
+    return h.startsWith(u'#');
 }
 
+using IdTable = QHash<QString, std::vector<int>>;
+
 // Elements drawn, each <use> counted with what it repeats; capped just above the limit.
-uint64_t expandedCount(const std::vector<Node>& nodes, const QHash<QString, int>& ids)
+// A repeated id counts with every element that carries it: which one a <use> repeats
+// depends on where Qt Svg stands in the document when it resolves the use.
+uint64_t expandedCount(const std::vector<Node>& nodes, const IdTable& ids)
 {
     constexpr uint64_t kCap = kMaxSvgElements + 1;
     enum class Mark { New, Open, Done };
@@ -38,7 +49,7 @@ uint64_t expandedCount(const std::vector<Node>& nodes, const QHash<QString, int>
         const QString& target = nodes[static_cast<size_t>(n)].useTarget;
         if (!target.isEmpty())
             if (const auto it = ids.find(target); it != ids.end())
-                d.push_back(*it);
+                d.insert(d.end(), it->begin(), it->end());
         return d;
     };
     std::vector<int> stack{0};
@@ -78,11 +89,14 @@ SvgCheck checkSvgDocument(const QByteArray& bytes)
         return {DrawingProblem::Empty};
     if (bytes.startsWith("\x1f\x8b"))
         return {DrawingProblem::Compressed};
+    if (!svgAttributesBounded(bytes))
+        return {DrawingProblem::TooComplex};
     QXmlStreamReader xml(bytes);
     std::vector<Node> nodes;
-    QHash<QString, int> ids;
+    IdTable ids;
     int current = -1;
     int depth = 0;
+    bool images = false;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
             case QXmlStreamReader::StartElement: {
@@ -93,6 +107,7 @@ SvgCheck checkSvgDocument(const QByteArray& bytes)
                 const int index = static_cast<int>(nodes.size());
                 Node node;
                 node.parent = current;
+                images = images || isSvgImage(xml.name());
                 for (const QXmlStreamAttribute& a : xml.attributes()) {
                     if (a.name() == u"href") {
                         if (!insideFile(xml, a.value()))
@@ -100,7 +115,9 @@ SvgCheck checkSvgDocument(const QByteArray& bytes)
                         if (xml.name() == u"use")
                             node.useTarget = a.value().trimmed().mid(1).toString();
                     } else if (a.name() == u"id") {
-                        ids.insert(a.value().toString(), index);
+                        ids[a.value().toString()].push_back(index);
+                    } else if (a.name() == u"d" && !svgPathFits(a.value())) {
+                        return {DrawingProblem::PathCut, xml.lineNumber()};
                     }
                 }
                 if (current >= 0)
@@ -112,6 +129,11 @@ SvgCheck checkSvgDocument(const QByteArray& bytes)
             case QXmlStreamReader::EndElement:
                 --depth;
                 current = nodes[static_cast<size_t>(current)].parent;
+                break;
+            case QXmlStreamReader::Characters:
+                // A style sheet that imports another.
+                if (current >= 0 && xml.text().contains(u"@import", Qt::CaseInsensitive))
+                    return {DrawingProblem::ExternalReference, xml.lineNumber()};
                 break;
             case QXmlStreamReader::ProcessingInstruction:
                 // Qt Svg would read the style sheet such an instruction names.
@@ -135,7 +157,18 @@ SvgCheck checkSvgDocument(const QByteArray& bytes)
         return {DrawingProblem::Damaged};
     if (expandedCount(nodes, ids) > kMaxSvgElements)
         return {DrawingProblem::TooComplex};
-    return {};
+    return {DrawingProblem::None, 0, images};
+}
+
+SvgCheck safeSvgDocument(const QByteArray& bytes, QByteArray& safe)
+{
+    SvgCheck check = checkSvgDocument(bytes);
+    if (check.problem != DrawingProblem::None)
+        return check;
+    safe = check.hasImages ? svgWithoutImages(bytes) : bytes;
+    if (safe.isEmpty())
+        check.problem = DrawingProblem::Damaged;
+    return check;
 }
 
 }  // namespace orved

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "ilda/byte_source.h"
+#include "vector/drawing_picture.h"
 #include "vector/svg_check.h"
 
 namespace orved {
@@ -22,13 +23,14 @@ QRectF svgRenderBounds(const QSvgRenderer& renderer)
 
 DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outlines, int64_t* detail)
 {
-    const SvgCheck check = checkSvgDocument(bytes);
+    QByteArray safe;
+    const SvgCheck check = safeSvgDocument(bytes, safe);
     if (detail)
         *detail = check.line;
     if (check.problem != DrawingProblem::None)
         return check.problem;
     QSvgRenderer renderer;
-    if (!renderer.load(bytes) || !renderer.isValid())
+    if (!renderer.load(safe) || !renderer.isValid())
         return DrawingProblem::Damaged;
     PathRecorder recorder(kMaxOutlineElements);
     {
@@ -43,6 +45,25 @@ DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outline
 
 DrawingProblem readSvgDrawing(const std::string& path, std::vector<Outline>& outlines, int64_t* detail)
 {
+    QByteArray bytes;
+    const DrawingProblem problem = readSvgFile(path, bytes, detail);
+    return problem == DrawingProblem::None ? svgDrawing(bytes, outlines, detail) : problem;
+}
+
+DrawingStrokes svgDrawingStrokes(const QByteArray& bytes)
+{
+    DrawingStrokes d;
+    std::vector<Outline> outlines;
+    d.problem = svgDrawing(bytes, outlines, &d.detail);
+    if (d.problem == DrawingProblem::None)
+        d.problem = outlinesToStrokes(outlines, d.strokes);
+    if (d.problem != DrawingProblem::None)
+        d.strokes.clear();
+    return d;
+}
+
+DrawingProblem readSvgFile(const std::string& path, QByteArray& bytes, int64_t* detail)
+{
     int err = 0;
     const auto src = FileSource::open(path, &err);
     if (detail)
@@ -54,13 +75,13 @@ DrawingProblem readSvgDrawing(const std::string& path, std::vector<Outline>& out
     }
     if (src->size() > kMaxSvgFileBytes)
         return DrawingProblem::TooLarge;
-    QByteArray bytes(static_cast<qsizetype>(src->size()), Qt::Uninitialized);
+    bytes = QByteArray(static_cast<qsizetype>(src->size()), Qt::Uninitialized);
     if (!src->read(0, bytes.data(), static_cast<size_t>(bytes.size()))) {
         if (detail)
             *detail = EIO;
         return DrawingProblem::ReadFailed;
     }
-    return svgDrawing(bytes, outlines, detail);
+    return DrawingProblem::None;
 }
 
 }  // namespace orved

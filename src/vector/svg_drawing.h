@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vector/drawing_problem.h"
+#include "vector/drawing_reply.h"
 #include "vector/path_recorder.h"
 
 class QSvgRenderer;
@@ -24,5 +25,12 @@ DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outline
 // The same from a file; its size is checked before anything is read, and only the file
 // itself is read. detail: the system's error number or the damaged line.
 DrawingProblem readSvgDrawing(const std::string& path, std::vector<Outline>& outlines, int64_t* detail = nullptr);
+
+// The bytes of an SVG file: a regular file only, never waiting on a pipe, its size checked
+// before anything is read. detail: the system's error number.
+DrawingProblem readSvgFile(const std::string& path, QByteArray& bytes, int64_t* detail = nullptr);
+
+// The document's outlines made into strokes (what the decoding process answers).
+DrawingStrokes svgDrawingStrokes(const QByteArray& bytes);
 
 }  // namespace orved

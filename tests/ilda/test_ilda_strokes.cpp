@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <utility>
 
 #include "figures/figure_controls.h"
 #include "files/undo.h"
@@ -28,6 +29,7 @@ private slots:
     void shortJoins();
     void dotsOnACircleVisitedRound();
     void orderIsAPermutationAndRepeatable();
+    void crowdedStrokesOrderedWithinBudget();
     void changeReport_data();
     void changeReport();
     void cornersLeftOutCounted();
@@ -183,6 +185,26 @@ void TestIldaStrokes::orderIsAPermutationAndRepeatable()
             QVERIFY(joinLength(strokes, order) <= joinLength(strokes, fileOrder(strokes.size())) + 1e-9);
         }
     }
+}
+
+// Eighty thousand strokes in one grid cell, where the nearest-neighbour walk once took
+// a minute: the walk stops at its budget and every stroke is still visited once.
+void TestIldaStrokes::crowdedStrokesOrderedWithinBudget()
+{
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> at(0, 4);
+    std::vector<StrokeEnds> strokes(80000);
+    for (StrokeEnds& s : strokes) {
+        const double x = at(rng), y = at(rng);
+        s = {x, y, x + 0.01, y + 0.01};
+    }
+    const std::vector<StrokeVisit> order = orderStrokes(strokes);
+    QCOMPARE(order.size(), strokes.size());
+    QCOMPARE(order[0], (StrokeVisit{0, false}));
+    std::vector<char> seen(strokes.size(), 0);
+    for (const StrokeVisit& v : order)
+        QVERIFY(!std::exchange(seen[v.stroke], 1));
+    QVERIFY(joinLength(strokes, order) <= joinLength(strokes, fileOrder(strokes.size())) + 1e-9);
 }
 
 void TestIldaStrokes::changeReport_data()

@@ -1,7 +1,11 @@
 // ovptool's drawing commands through the real executable: an SVG drawing converted, a line
 // of text, even spacing; each gives exactly what the editor's buttons give, and refuses
 // what they refuse with the same reasons.
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +48,8 @@ private slots:
     void equalize();
     void mistakes_data();
     void mistakes();
+    void opensOnlyTheChosenFile_data();
+    void opensOnlyTheChosenFile();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -167,6 +173,48 @@ void TestOvptoolDrawings::mistakes()
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains(err), qPrintable(r.err));
     QCOMPARE(QFile::exists(path("x.ovp")), exitCode == 0);
+}
+
+void TestOvptoolDrawings::opensOnlyTheChosenFile_data()
+{
+    QTest::addColumn<QByteArray>("image");  // where the drawing's image points
+    QTest::addColumn<int>("exitCode");
+    const QByteArray inner =
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>"
+        "<image width='9' height='9' xlink:href='secret.txt'/></svg>";
+    QTest::newRow("a document carried in the file, naming another file")
+        << "data:image/svg+xml;base64," + inner.toBase64() << 0;
+    QTest::newRow("DATA: and a pipe's name") << QByteArray("DATA:probe") << 0;
+    QTest::newRow("#id and a pipe's name") << QByteArray("#probe") << 1;
+    QTest::newRow("standard input") << QByteArray("/dev/stdin") << 1;
+}
+
+// Watched by strace: ovptool converts (or refuses) a drawing whose image names files and
+// pipes in the current folder, opens none of them, and does not wait for a pipe's writer.
+void TestOvptoolDrawings::opensOnlyTheChosenFile()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(int, exitCode);
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("strace is not installed (it is in the set-up's package list)");
+    for (const char* fifo : {"probe", "#probe", "DATA:probe"})
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QString::fromLatin1(fifo))).constData(), 0600), 0);
+    write("secret.txt", "not for the drawing");
+    write("hostile.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+          "viewBox='0 0 10 10'><rect width='5' height='5'/><image width='9' height='9' xlink:href='" +
+              image + "'/></svg>");
+    QProcess strace;
+    strace.setWorkingDirectory(m_dir->path());
+    strace.setStandardInputFile(QProcess::nullDevice());
+    strace.start(QStringLiteral("strace"), {"-f", "-qq", "-e", "trace=open,openat,openat2", "-o", "trace.log",
+                                            QStringLiteral(OVPTOOL_PATH), "convert", "hostile.svg", "out.ovp"});
+    QVERIFY2(strace.waitForFinished(30000), "ovptool waited for something");
+    QCOMPARE(strace.exitCode(), exitCode);
+    const QList<QByteArray> lines = read("trace.log").split('\n');
+    QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains("\"hostile.svg\""); }));
+    for (const QByteArray& l : lines)
+        QVERIFY2(!l.contains("probe") && !l.contains("secret") && !l.contains("/dev/stdin"), l.constData());
 }
 
 QTEST_MAIN(TestOvptoolDrawings)

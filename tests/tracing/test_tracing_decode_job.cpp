@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/test_files.h"
 #include "decode/address_sanitizer.h"
+#include "files/tracing/decode_reply.h"
 #include "files/tracing/tracing_decode_job.h"
 #include "tracing/picture_files.h"
 
@@ -44,6 +46,8 @@ private slots:
     void fifoIsRefusedWithoutWaiting();
     void hugeMetafileEndsInMessage();
     void childIsConfined();
+    void svgOpensNothingButItself();
+    void sandboxRefusesChanges();
 
 private:
     QString write(const QString& name, const QByteArray& data);
@@ -236,6 +240,64 @@ void TestTracingDecodeJob::childIsConfined()
     QVERIFY2(limits.contains(QRegularExpression("Max cpu time\\s+15\\s")), qPrintable(limits));
     QVERIFY2(limits.contains(QRegularExpression("Max core file size\\s+0\\s")), qPrintable(limits));
     QVERIFY2(!openFiles.contains(QFileInfo(marker).canonicalFilePath()), qPrintable(openFiles.join(' ')));
+}
+
+// Watched by strace, the real decoder draws an SVG tracing picture whose images name a
+// file, and pipes in its working folder: it opens none of them and waits for none.
+void TestTracingDecodeJob::svgOpensNothingButItself()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("strace is not installed (it is in the set-up's package list)");
+    QTemporaryDir folder;
+    for (const char* fifo : {"probe", "DATA:probe"})
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QString::fromLatin1(fifo))).constData(), 0600), 0);
+    const QByteArray inner =
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>"
+        "<image width='9' height='9' xlink:href='secret.txt'/></svg>";
+    const QString svg = writeTestFile(
+        folder, "tracing.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='0 0 10 10'>"
+        "<rect width='5' height='5'/><image width='9' height='9' xlink:href='DATA:probe'/>"
+        "<image width='9' height='9' xlink:href='data:image/svg+xml;base64," +
+            inner.toBase64() + "'/></svg>");
+    writeTestFile(folder, "secret.txt", "not for the picture");
+    QProcess strace;
+    strace.setWorkingDirectory(folder.path());
+    strace.setStandardInputFile(svg);
+    strace.start(QStringLiteral("strace"), {"-f", "-qq", "-e", "trace=open,openat,openat2", "-o", "trace.log",
+                                            QString::fromLocal8Bit(m_realDecoder), "svg", "64", "64", "stretch"});
+    QVERIFY2(strace.waitForFinished(30000), "the decoder waited for something");
+    QCOMPARE(strace.exitCode(), 0);
+    const QByteArray reply = strace.readAllStandardOutput();
+    QVERIFY(parseDecodeReply(reply, QSize(64, 64)).ok());
+    for (const QByteArray& l : readFile(folder.filePath("trace.log")).split('\n'))
+        QVERIFY2(!l.contains("probe") && !l.contains("secret"), l.constData());
+}
+
+// The decoder's own sandbox, applied by a small program that then tries to create, truncate
+// and delete files of ours and to start a process: each is refused, threads still run.
+void TestTracingDecodeJob::sandboxRefusesChanges()
+{
+    QTemporaryDir folder;
+    const QString kept = writeTestFile(folder, "kept.txt", "kept");
+    const QString doomed = writeTestFile(folder, "doomed.txt", "doomed");
+    QProcess probe;
+    probe.start(QStringLiteral(SANDBOX_PROBE), {folder.filePath("new.txt"), kept, doomed});
+    QVERIFY(probe.waitForFinished(10000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QString out = QString::fromLatin1(probe.readAllStandardOutput());
+    QVERIFY2(out.contains("fork: refused\n"), qPrintable(out));
+    QVERIFY2(out.contains("thread: done\n"), qPrintable(out));
+    const int abi = QRegularExpression("landlock: (\\d+)").match(out).captured(1).toInt();
+    if (abi == 0)
+        QSKIP("this kernel has no Landlock: files cannot grow in the decoder, but could be created or removed");
+    for (const char* refused : {"create: refused", "open-truncate: refused", "delete: refused"})
+        QVERIFY2(out.contains(QLatin1String(refused)), qPrintable(out));
+    if (abi >= 3)  // truncation by name is Landlock's own right from its third version on
+        QVERIFY2(out.contains("truncate: refused\n"), qPrintable(out));
+    QVERIFY(!QFileInfo::exists(folder.filePath("new.txt")));
+    QCOMPARE(readFile(kept), QByteArray("kept"));
+    QCOMPARE(readFile(doomed), QByteArray("doomed"));
 }
 
 QTEST_MAIN(TestTracingDecodeJob)

@@ -16,6 +16,7 @@
 #include "editing/equalize.h"
 #include "shell/base_form.h"
 #include "shell/drawing_dialog.h"
+#include "shell/tracing_wait.h"
 #include "shell/widgets/paint_box.h"
 #include "shell/widgets/scroll_bar.h"
 #include "shell/widgets/speed_button.h"
@@ -37,10 +38,16 @@ struct ScriptedDrawingUi : DrawingUi {
     int marginAsked = 0;
 
     std::optional<std::string> askSvgFile() override { return take(files); }
-    std::optional<int> askSvgMargin(const std::vector<Outline>& drawing) override
+    // The editor's own way: the real decoding process, with its wait.
+    std::optional<DrawingStrokes> decodeSvg(const QByteArray& svg) override { return waitForDrawing(nullptr, svg); }
+    std::optional<DrawingPicture> askSvgMargin(const Strokes& drawing) override
     {
         ++marginAsked;
-        return drawing.empty() ? std::nullopt : take(margins);
+        const std::optional<int> margin = drawing.empty() ? std::nullopt : take(margins);
+        DrawingPicture picture;
+        if (!margin || strokesToDrawingPicture(drawing, *margin, picture) != DrawingProblem::None)
+            return std::nullopt;
+        return picture;
     }
     std::optional<TextChoice> askText() override { return take(texts); }
     void showError(const std::string& text) override { errors << QString::fromStdString(text); }
@@ -100,6 +107,7 @@ private slots:
     void equalizeButton();
     void textDialogPreview();
     void svgDialogPreview();
+    void textDialogSaysWhatDidNotFit();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes);
@@ -374,14 +382,27 @@ void TestDrawingButtons::svgDialogPreview()
 {
     DrawingDialog dialog(DrawingDialog::Kind::Svg);
     QVERIFY(!dialog.textEdit);
-    std::vector<Outline> drawing;
-    QCOMPARE(svgDrawing(kSquare, drawing), DrawingProblem::None);
+    const DrawingStrokes drawing = svgDrawingStrokes(kSquare);
+    QCOMPARE(drawing.problem, DrawingProblem::None);
     dialog.setMargin(20);
-    dialog.setDrawing(drawing);
+    dialog.setDrawing(drawing.strokes);
     QVERIFY(dialog.hasPicture());
     QVERIFY(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
     QCOMPARE(int(*std::max_element(dialog.pictureX().begin(), dialog.pictureX().end())), 235);
     QCOMPARE(dialog.margin(), 20);
+}
+
+// A paste longer than the field takes loses its end, and the dialog says so.
+void TestDrawingButtons::textDialogSaysWhatDidNotFit()
+{
+    DrawingDialog dialog(DrawingDialog::Kind::Text);
+    dialog.textEdit->insert(QString(100000, QLatin1Char('A')));
+    QCOMPARE(dialog.text().size(), kMaxTextLength);
+    QVERIFY2(dialog.status->text().startsWith(
+                 QStringLiteral("Текст не длиннее %1 знаков: остальное не вошло.").arg(kMaxTextLength)),
+             qPrintable(dialog.status->text()));
+    dialog.textEdit->setText(QStringLiteral("AB"));
+    QVERIFY(!dialog.status->text().contains(QStringLiteral("не вошло")));
 }
 
 QTEST_MAIN(TestDrawingButtons)

@@ -8,6 +8,7 @@
 
 #include "drawing_checks.h"
 #include "vector/drawing_picture.h"
+#include "vector/svg_check.h"
 
 using namespace orved;
 using namespace orved::testing;
@@ -60,6 +61,8 @@ private slots:
     void badDocuments_data();
     void badDocuments();
     void badFiles();
+    void imagesTakenOut();
+    void pathCutNamesItsLine();
 };
 
 void TestSvgDrawing::themeIcons_data()
@@ -209,6 +212,40 @@ void TestSvgDrawing::badDocuments_data()
     for (int i = 0; i < 2000; ++i)
         many += "<path d='M0 0" + QByteArray(" L1 1 L2 0").repeated(150) + "' stroke='red' fill='none'/>";
     QTest::newRow("too many lines") << svgDocument(many) << DrawingProblem::TooComplex;
+    // A later element with the same id hides what an earlier one repeats: each repeated id
+    // counts with every element that carries it.
+    QByteArray hidden = "<defs><rect id='l0' width='1' height='1'/>";
+    for (int level = 1; level <= 8; ++level)
+        hidden += "<g id='l" + QByteArray::number(level) + "'>" +
+                  ("<use xlink:href='#l" + QByteArray::number(level - 1) + "'/>").repeated(10) + "</g>";
+    hidden += "</defs><use xlink:href='#l8'/><rect width='5' height='5'/><defs>";
+    for (int level = 0; level <= 8; ++level)
+        hidden += "<g id='l" + QByteArray::number(level) + "'/>";
+    QTest::newRow("repeats hidden by a repeated id") << svgDocument(hidden + "</defs>") << DrawingProblem::TooComplex;
+    QByteArray attributes = "<rect width='5' height='5'";
+    for (int i = 0; i < 80000; ++i)
+        attributes += " a" + QByteArray::number(i) + "='1'";
+    QTest::newRow("80000 attributes") << svgDocument(attributes + "/>") << DrawingProblem::TooComplex;
+    QByteArray entity = "<!DOCTYPE svg [<!ENTITY e \"<rect width='5' height='5'";
+    for (int i = 0; i < 2000; ++i)
+        entity += " a" + QByteArray::number(i) + "='1'";
+    QTest::newRow("attributes in an entity") << entity + "/>\">]>" + svgDocument("&e;") << DrawingProblem::TooComplex;
+    QTest::newRow("image named #id") << svgDocument("<rect width='5' height='5'/><image href='#probe' width='5'/>")
+                                     << DrawingProblem::ExternalReference;
+    QTest::newRow("style sheet import") << svgDocument(
+                                               "<style>@import url(other.css);</style><rect width='5' height='5'/>")
+                                        << DrawingProblem::ExternalReference;
+    QTest::newRow("image carried in the file, beside a shape")
+        << svgDocument("<rect width='5' height='5'/><image width='5' height='5' xlink:href='DATA:probe'/>")
+        << DrawingProblem::None;
+    QByteArray longPath = "<path stroke='red' fill='none' d='M0 0";
+    for (int i = 0; i < 40000; ++i)
+        longPath += " L" + QByteArray::number(i % 97) + " " + QByteArray::number(i % 89);
+    QTest::newRow("path Qt Svg would cut") << svgDocument(longPath + "'/>") << DrawingProblem::PathCut;
+    QByteArray oneCommand = "<path stroke='red' fill='none' d='M0 0 L";
+    for (int i = 0; i < 40000; ++i)
+        oneCommand += QByteArray::number(i % 97) + " " + QByteArray::number(i % 89) + " ";
+    QTest::newRow("long path in one command") << svgDocument(oneCommand + "'/>") << DrawingProblem::None;
 }
 
 // Refused with the reason; a self-referencing use is simply not repeated.
@@ -247,6 +284,48 @@ void TestSvgDrawing::badFiles()
                  QStringLiteral("Access denied."));
     }
     QVERIFY(drawing.empty());
+}
+
+// Images go, with the documents they carry; everything else reaches Qt Svg unchanged, and
+// a document without images byte for byte.
+void TestSvgDrawing::imagesTakenOut()
+{
+    const QByteArray inner = svgDocument("<image width='9' height='9' xlink:href='/etc/hostname'/>");
+    const QByteArray doc = svgDocument(
+        "<g id='a'><rect width='5' height='5'/><svg:image xmlns:svg='http://www.w3.org/"
+        "2000/svg' xlink:href='data:image/svg+xml;base64," +
+        inner.toBase64() + "'><title>x</title></svg:image></g><![CDATA[t]]>");
+    QByteArray safe;
+    SvgCheck check = safeSvgDocument(doc, safe);
+    QCOMPARE(check.problem, DrawingProblem::None);
+    QVERIFY(check.hasImages);
+    QVERIFY2(!safe.contains("image") && !safe.contains("base64"), safe.constData());
+    QVERIFY(safe.contains("<rect width=\"5\" height=\"5\"/>"));
+    QVERIFY(safe.contains("<![CDATA[t]]>"));
+    QVERIFY(safe.contains("xmlns:xlink=\"http://www.w3.org/1999/xlink\""));
+    std::vector<Outline> drawing;
+    QCOMPARE(svgDrawing(doc, drawing), DrawingProblem::None);
+    QCOMPARE(drawing.size(), size_t(1));
+
+    const QByteArray plain = svgDocument("<rect width='5' height='5'/>");
+    check = safeSvgDocument(plain, safe);
+    QVERIFY(!check.hasImages);
+    QCOMPARE(safe, plain);
+}
+
+void TestSvgDrawing::pathCutNamesItsLine()
+{
+    QByteArray d;
+    for (int i = 0; i < 33000; ++i)
+        d += "l1 1";
+    int64_t line = 0;
+    std::vector<Outline> drawing;
+    QCOMPARE(svgDrawing(svgDocument("\n\n<path stroke='red' d='M0 0" + d + "'/>"), drawing, &line),
+             DrawingProblem::PathCut);
+    QCOMPARE(line, int64_t(3));
+    QCOMPARE(QString::fromStdString(drawingProblemTextRu(DrawingProblem::PathCut, line)),
+             QStringLiteral("В рисунке есть контур длиннее 32767 элементов (строка 3): его конец пропал бы. Разбейте "
+                            "его на несколько контуров."));
 }
 
 QTEST_MAIN(TestSvgDrawing)

@@ -5,6 +5,7 @@
 
 #include "export/png_picture_encoder.h"
 #include "files/picture_encoders.h"
+#include "files/tracing/tracing_decode_job.h"
 #include "font_session.h"
 #include "ilda/ilda_messages.h"
 #include "printable.h"
@@ -126,14 +127,25 @@ Picture readPicture(const std::string& path, const Args& args)
         return p;
     }
     if (fileExtension(path) == "svg") {
-        const FontSession fonts;  // for text inside the drawing
-        std::vector<Outline> drawing;
+        const FontSession fonts;  // the decoding process's answer comes through its event loop
+        QByteArray bytes;
         int64_t detail = 0;
-        DrawingProblem problem = readSvgDrawing(path, drawing, &detail);
-        IldaImportReport report;
-        if (problem == DrawingProblem::None)
-            problem = drawingToPicture(drawing, args.number("--margin", 0, kMaxMargin, kDefaultMargin), p.x, p.y,
-                                       nullptr, &report);
+        DrawingProblem problem = readSvgFile(path, bytes, &detail);
+        DrawingPicture made;
+        if (problem == DrawingProblem::None) {
+            // Made into strokes by the editor's decoding process, under its limits.
+            const DrawingStrokes drawing = decodeDrawingInChild(bytes);
+            if (!drawing.failure.empty())
+                throw Failure(quoted(path) + ": the decoding process failed: " + drawing.failure);
+            problem = drawing.problem;
+            detail = drawing.detail;
+            if (problem == DrawingProblem::None)
+                problem = strokesToDrawingPicture(drawing.strokes,
+                                                  args.number("--margin", 0, kMaxMargin, kDefaultMargin), made);
+        }
+        const IldaImportReport& report = made.report;
+        p.x = made.x;
+        p.y = made.y;
         if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)
             throw Failure("cannot read " + quoted(path) + ": " + drawingProblemTextEn(problem, detail));
         if (problem != DrawingProblem::None)

@@ -1,15 +1,25 @@
-// SVG through QSvgRenderer.
+// SVG through QSvgRenderer, after the same check as a drawing to import: nothing named
+// outside the file is opened, and the work stays bounded.
 #include "files/tracing/svg_renderer.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "vector/svg_check.h"
+
 namespace orved {
 
 TracingPicture renderSvg(const QByteArray& data, QSize size)
 {
+    QByteArray safe;
+    const SvgCheck check = safeSvgDocument(data, safe);
+    if (check.problem == DrawingProblem::ExternalReference || check.problem == DrawingProblem::TooComplex ||
+        check.problem == DrawingProblem::PathCut || check.problem == DrawingProblem::Compressed)
+        return TracingPicture::failure(QString::fromStdString(drawingProblemTextRu(check.problem, check.line)));
+    if (check.problem != DrawingProblem::None)
+        return TracingPicture::failure(QStringLiteral("The file is not a valid SVG picture"));
     QSvgRenderer renderer;
-    if (!renderer.load(data) || !renderer.isValid())
+    if (!renderer.load(safe) || !renderer.isValid())
         return TracingPicture::failure(QStringLiteral("The file is not a valid SVG picture"));
     if (size.isEmpty() || static_cast<qint64>(size.width()) * size.height() > kMaxTracingPixels)
         return TracingPicture::failure(

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <csignal>
 
@@ -15,11 +16,6 @@ namespace orved {
 namespace {
 
 constexpr int kExitNoMemory = 3;  // orved-decode's status for an allocation that failed
-
-TracingPicture cannotRead(const QString& why)
-{
-    return TracingPicture::failure(QStringLiteral("Не удалось прочитать картинку: %1").arg(why));
-}
 
 QString signalText(int signal)
 {
@@ -46,6 +42,17 @@ QString tracingDecoderProgram()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orved-decode"));
 }
 
+DrawingStrokes decodeDrawingInChild(const QByteArray& svg)
+{
+    TracingDecodeJob job;
+    QEventLoop loop;
+    QObject::connect(&job, &TracingDecodeJob::finished, &loop, &QEventLoop::quit);
+    job.startDrawing(svg);
+    if (job.isRunning())
+        loop.exec();
+    return job.drawing();
+}
+
 TracingDecodeJob::TracingDecodeJob(QObject* parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
@@ -57,6 +64,27 @@ TracingDecodeJob::~TracingDecodeJob()
     stopChild();
 }
 
+TracingPicture TracingDecodeJob::cannotRead(const QString& why) const
+{
+    return TracingPicture::failure((m_drawingMode ? QStringLiteral("Не удалось прочитать рисунок: %1")
+                                                  : QStringLiteral("Не удалось прочитать картинку: %1"))
+                                       .arg(why));
+}
+
+void TracingDecodeJob::startDrawing(const QByteArray& svg)
+{
+    if (m_running)
+        cancel();
+    ++m_generation;
+    m_running = true;
+    m_cancelled = false;
+    m_drawingMode = true;
+    m_drawing = {};
+    m_reply.clear();
+    m_replyLimit = drawingReplyLimit();
+    run({QStringLiteral("drawing")}, svg);
+}
+
 void TracingDecodeJob::start(const QString& path, QSize size, TracingFit fit)
 {
     if (m_running)
@@ -64,6 +92,7 @@ void TracingDecodeJob::start(const QString& path, QSize size, TracingFit fit)
     ++m_generation;
     m_running = true;
     m_cancelled = false;
+    m_drawingMode = false;
     m_reply.clear();
     m_size = size;
     m_replyLimit = decodeReplyLimit(size);
@@ -76,17 +105,22 @@ void TracingDecodeJob::start(const QString& path, QSize size, TracingFit fit)
     if (!file.ok())
         return finishSoon(TracingPicture::failure(file.error));
 
+    run({extension, QString::number(size.width()), QString::number(size.height()),
+         fit == TracingFit::Stretch ? QStringLiteral("stretch") : QStringLiteral("fit")},
+        file.data);
+}
+
+void TracingDecodeJob::run(const QStringList& arguments, const QByteArray& input)
+{
     m_process = new QProcess(this);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &TracingDecodeJob::readReply);
     connect(m_process, &QProcess::finished, this, &TracingDecodeJob::processEnded);
     connect(m_process, &QProcess::errorOccurred, this, &TracingDecodeJob::processFailed);
-    m_process->start(tracingDecoderProgram(),
-                     {extension, QString::number(size.width()), QString::number(size.height()),
-                      fit == TracingFit::Stretch ? QStringLiteral("stretch") : QStringLiteral("fit")});
+    m_process->start(tracingDecoderProgram(), arguments);
     if (!m_running)
         return;  // it could not start; processFailed has reported it
-    m_process->write(file.data);
+    m_process->write(input);
     m_process->closeWriteChannel();
     m_timer.start(m_timeLimitMs);
 }
@@ -124,6 +158,8 @@ void TracingDecodeJob::processEnded(int exitCode, QProcess::ExitStatus status)
         finish(cannotRead(QStringLiteral("для неё не хватило памяти")));
     else if (exitCode != 0)
         finish(cannotRead(QStringLiteral("программа разбора завершилась с кодом %1").arg(exitCode)));
+    else if (m_drawingMode)
+        finish(TracingPicture());
     else
         finish(parseDecodeReply(m_reply, m_size));
 }
@@ -146,6 +182,11 @@ void TracingDecodeJob::finish(const TracingPicture& result)
     m_timer.stop();
     stopChild();
     m_result = result;
+    if (m_drawingMode) {
+        m_drawing = result.error.isEmpty() ? parseDrawingReply(m_reply) : DrawingStrokes{};
+        if (!result.error.isEmpty())
+            m_drawing.failure = result.error.toStdString();
+    }
     m_running = false;
     emit finished();
 }

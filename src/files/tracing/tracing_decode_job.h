@@ -10,12 +10,17 @@
 #include <QTimer>
 
 #include "files/tracing/tracing_picture.h"
+#include "vector/drawing_reply.h"
 
 namespace orved {
 
 // The program that decodes: ORVED_DECODE_HELPER when set (the tests), otherwise
 // orved-decode beside the running program.
 QString tracingDecoderProgram();
+
+// An SVG drawing's bytes made into strokes by a child, waiting for it in a local event
+// loop (ovptool, which has no window to keep alive).
+DrawingStrokes decodeDrawingInChild(const QByteArray& svg);
 
 class TracingDecodeJob : public QObject {
     Q_OBJECT
@@ -31,6 +36,10 @@ public:
     // that decodes it into an image of at most size. A job still running is cancelled
     // first. finished() always follows, also for a file that could not be read.
     void start(const QString& path, QSize size, TracingFit fit);
+    // Hands an SVG drawing's bytes to a new child (orved-decode drawing) that makes them
+    // into strokes; finished() follows, and drawing() then holds the strokes, or the problem,
+    // or the message of a child that failed.
+    void startDrawing(const QByteArray& svg);
     // Ends the running decode; finished() follows with wasCancelled() true.
     void cancel();
 
@@ -38,6 +47,7 @@ public:
     bool wasCancelled() const { return m_cancelled; }
     // The picture or the message of the last job that finished.
     const TracingPicture& result() const { return m_result; }
+    const DrawingStrokes& drawing() const { return m_drawing; }
 
     void setTimeLimit(int ms) { m_timeLimitMs = ms; }
 
@@ -53,6 +63,8 @@ private:
     void finish(const TracingPicture& result);
     void finishSoon(const TracingPicture& result);
     void stopChild();
+    void run(const QStringList& arguments, const QByteArray& input);
+    TracingPicture cannotRead(const QString& why) const;
 
     QProcess* m_process = nullptr;
     QTimer m_timer;
@@ -60,6 +72,8 @@ private:
     qsizetype m_replyLimit = 0;
     QSize m_size;
     TracingPicture m_result;
+    DrawingStrokes m_drawing;
+    bool m_drawingMode = false;
     int m_timeLimitMs = kDefaultTimeLimitMs;
     bool m_running = false;
     bool m_cancelled = false;
