@@ -1,6 +1,7 @@
 // The drawing commands; the picture goes in through the same edit as an ILDA frame.
 #include "vector/drawing_commands.h"
 
+#include "files/import_source.h"
 #include "ilda/ilda_import.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
@@ -32,6 +33,7 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
     IldaImportReport report;
     drawingToPicture(drawing, *margin, x, y, nullptr, &report);
     importIldaPicture(ed, x, y);
+    nameAfterImportSource(ed, *name);
     if (const std::string text = drawingReportTextRu(report); !text.empty())
         ui.showInformation("Импорт SVG", text);
     return DrawingResult::Imported;
@@ -49,6 +51,7 @@ DrawingResult importTextPicture(Editor& ed, DrawingUi& ui)
         return DrawingResult::Failed;
     }
     importIldaPicture(ed, x, y);
+    nameAfterText(ed, choice->text.toStdString());
     return DrawingResult::Imported;
 }
 
