@@ -10,18 +10,25 @@ namespace {
 
 IoResult writeAvtoSave(const EditorState& ed, AvtoSaveSlot& slot)
 {
+    if (slot.waitsForRecovery())
+        return {};
     const std::string folder = currentFolder();
     if (!slot.isClaimedIn(folder)) {
-        const IoResult claimed = slot.claim(folder, AvtoSaveSlot::Claim::Fresh);
+        const IoResult claimed = slot.claim(folder);
         if (!claimed.ok())
             return claimed;
     }
-    if (slot.leftByCrash())
-        return {};
     FileImageBytes image = ed.FileImage;
     putPoints(image, ed.PointX, ed.PointY);
-    // Its own file only: in a shared folder the name may have been planted as a link.
-    return writeOwnFileAtomically(slot.path(), image.data(), kFileSize);
+    // Its own file only: in a shared folder the name may have been planted as a link since
+    // the slot was claimed. Then the next slot is taken, which passes that name by.
+    IoResult r = writeOwnFileAtomically(slot.path(), image.data(), kFileSize);
+    if (r.code == kIoNotOwnFile) {
+        r = slot.claim(folder);
+        if (r.ok())
+            r = writeOwnFileAtomically(slot.path(), image.data(), kFileSize);
+    }
+    return r;
 }
 
 }  // namespace
@@ -32,11 +39,31 @@ std::string avtoSaveFailureText(const std::string& fileName, const std::string& 
            "\nРедактор будет пробовать дальше, не напоминая об этом.";
 }
 
+std::string foreignFilesText(const std::vector<std::string>& names, const std::string& folder,
+                             const std::string& avtoSaveName)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return "В папке «" + folder + "» под именами " + list +
+           " лежат не файлы редактора (ссылка, канал, чужой файл или файл с несколькими именами). Редактор их не "
+           "трогает и пишет автосохранение в " +
+           avtoSaveName + ".";
+}
+
+void tellAboutForeignFiles(AvtoSaveSlot& slot, MessageUi& ui)
+{
+    const std::vector<std::string> names = slot.foreignNamesToTell();
+    if (!names.empty())
+        ui.showInformation(kTextAvtoSaveTitle, foreignFilesText(names, slot.folder(), slot.fileName()));
+}
+
 void TimerAvtoSaveTimer(EditorState& ed, AvtoSaveSlot& slot, FileUi& ui)
 {
     const IoResult r = writeAvtoSave(ed, slot);
     if (r.ok()) {
         ed.AvtoSaveFailing = false;
+        tellAboutForeignFiles(slot, ui);
         return;
     }
     // One box per run of failures. The box is modal and ticks go on inside it: the flag

@@ -1,4 +1,4 @@
-// Recovery of a crashed run's autosave: the question, the restore and the backup.
+// Recovery of crashed runs' autosaves: the questions, the backups and the restore.
 #include "files/avtosave_recovery.h"
 
 #include <fcntl.h>
@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
+#include "files/autosave.h"
 #include "files/picture_file.h"
 #include "files/undo.h"
 
@@ -74,6 +77,44 @@ void restore(Editor& ed, const FileContent& content, const std::string& path)
     ed.FullReturn(Redraw::Restore);
 }
 
+// An autosave a crashed run left, with the picture read from it.
+struct Offer {
+    AvtoSaveSlot slot;
+    FileContent content{};
+    struct timespec written {};
+};
+
+// The crashed slots in folder whose autosaves hold a picture other than x, y, the oldest
+// first. The others are settled: they have nothing to give back.
+std::vector<Offer> collectOffers(const std::string& folder, const Points& x, const Points& y)
+{
+    std::vector<Offer> offers;
+    for (AvtoSaveSlot& slot : crashedSlots(folder)) {
+        Offer offer;
+        struct stat st {};
+        // Read only if it is a file of ours: a link planted under the name would otherwise
+        // bring another file's bytes into the editor, and with the next autosave into a file
+        // others can read.
+        const bool readable =
+            readOwnPictureFile(slot.path(), offer.content).ok() && ::lstat(slot.path().c_str(), &st) == 0;
+        FileImageBytes image{};
+        std::copy(offer.content.begin(), offer.content.end(), image.begin());
+        Points px{}, py{};
+        takePoints(image, px, py);
+        if (!readable || (px == x && py == y)) {
+            slot.release();
+            continue;
+        }
+        offer.written = st.st_mtim;
+        offer.slot = std::move(slot);
+        offers.push_back(std::move(offer));
+    }
+    std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) {
+        return std::tie(a.written.tv_sec, a.written.tv_nsec) < std::tie(b.written.tv_sec, b.written.tv_nsec);
+    });
+    return offers;
+}
+
 }  // namespace
 
 std::string avtoSaveBackupName(const std::string& avtoSaveName, int n)
@@ -87,43 +128,56 @@ std::string avtoSaveBackupName(const std::string& avtoSaveName, int n)
 std::string recoveryQuestionText(const std::string& avtoSaveName, const std::string& backupName)
 {
     return "Прошлая работа редактора в этой папке прервалась, и в автосохранении " + avtoSaveName +
-           " осталась несохранённая картинка.\nВосстановить её?\n\nЕсли нет, она останется в файле " + backupName + ".";
+           " осталась несохранённая картинка.\nВосстановить её?\n\nПри любом ответе она останется в файле " +
+           backupName + ", который автосохранение не трогает.";
 }
 
-RecoveryResult offerAvtoSaveRecovery(Editor& ed, AvtoSaveSlot& slot, const std::string& folder, FileUi& ui)
+Recovery offerAvtoSaveRecovery(Editor& ed, AvtoSaveSlot& slot, const std::string& folder, FileUi& ui)
 {
-    const IoResult claimed = slot.claim(folder, AvtoSaveSlot::Claim::PreferCrashed);
-    if (!claimed.ok() || !slot.leftByCrash())
-        return RecoveryResult::NothingToRecover;  // the autosave reports an unwritable folder
-    // An autosave that cannot be read whole, or that holds the picture this run starts
-    // with, has nothing to give back.
-    FileContent content;
-    FileImageBytes image{};
-    Points x{}, y{};
-    const bool readable = readPictureFile(slot.path(), content).ok();
-    std::copy(content.begin(), content.end(), image.begin());
-    takePoints(image, x, y);
-    if (!readable || (x == ed.PointX && y == ed.PointY)) {
-        slot.settleCrash();
-        return RecoveryResult::NothingToRecover;
+    Recovery result;
+    slot.setWaitsForRecovery(true);
+    for (Offer& offer : collectOffers(folder, ed.PointX, ed.PointY)) {
+        AvtoSaveSlot& crashed = offer.slot;
+        const std::string proposed =
+            avtoSaveBackupName(crashed.fileName(), firstFreeBackup(crashed.folder(), crashed.fileName()));
+        const bool restoreIt = ui.askYesNo(recoveryQuestionText(crashed.fileName(), proposed));
+        ++result.offered;
+        // The picture goes where nothing writes before anything else happens to it.
+        int err = 0;
+        const std::string backup = keepAsBackup(crashed, err);
+        std::string kept = crashed.path();
+        if (backup.empty()) {
+            // It stays where it is, and its slot marked, for the next start to offer.
+            ui.showError("Не удалось переименовать " + crashed.fileName() + " в " + proposed + ":\n" +
+                         ioErrorMessage(ioResultFromErrno(err ? err : EEXIST)));
+            crashed.abandon();
+        } else {
+            kept = crashed.folder() + "/" + backup;
+            crashed.release();
+        }
+        if (restoreIt) {
+            restore(ed, offer.content, kept);
+            result.restoredBackup = kept;
+            result.restoredX = ed.PointX;
+            result.restoredY = ed.PointY;
+        }
     }
-    const std::string backup = avtoSaveBackupName(slot.fileName(), firstFreeBackup(slot.folder(), slot.fileName()));
-    if (ui.askYesNo(recoveryQuestionText(slot.fileName(), backup))) {
-        restore(ed, content, slot.path());
-        slot.settleCrash();
-        return RecoveryResult::Restored;
-    }
-    int err = 0;
-    if (!keepAsBackup(slot, err).empty()) {
-        slot.settleCrash();
-        return RecoveryResult::KeptAsBackup;
-    }
-    // The picture stays where it is, and its slot marked, for the next start to offer.
-    ui.showError("Не удалось переименовать " + slot.fileName() + " в " + backup + ":\n" +
-                 ioErrorMessage(ioResultFromErrno(err ? err : EEXIST)));
-    slot.abandon();
-    slot.claim(folder, AvtoSaveSlot::Claim::Fresh);
-    return RecoveryResult::BackupFailed;
+    slot.setWaitsForRecovery(false);
+    slot.claim(folder);  // a failure is the autosave's to report, at its tick
+    tellAboutForeignFiles(slot, ui);
+    return result;
+}
+
+void tellWhereRestoredPictureIs(const EditorState& ed, const Recovery& recovery, const std::string& fileName,
+                                FileUi& ui)
+{
+    if (recovery.restoredBackup.empty() || (ed.PointX == recovery.restoredX && ed.PointY == recovery.restoredY))
+        return;
+    ui.showInformation(kTextAvtoSaveTitle, "Открыт файл " + fileName +
+                                               ", названный при запуске.\nВосстановленная картинка не потеряна: "
+                                               "она в файле " +
+                                               recovery.restoredBackup +
+                                               "; кнопка «вернуть прежнюю картинку» тоже вернёт её.");
 }
 
 }  // namespace orved

@@ -1,4 +1,4 @@
-// The offer at start to bring back the picture that a crashed run left in its autosave.
+// The offer at start to bring back the pictures that crashed runs left in their autosaves.
 #pragma once
 
 #include <string>
@@ -9,20 +9,33 @@
 
 namespace orved {
 
-enum class RecoveryResult { NothingToRecover, Restored, KeptAsBackup, BackupFailed };
+// What the offer did.
+struct Recovery {
+    int offered = 0;             // autosaves the user was asked about
+    std::string restoredBackup;  // the file holding the picture restored last; empty if none
+    Points restoredX{};          // that picture
+    Points restoredY{};
+};
 
-// Claims this run's autosave slot in folder, preferring one a crashed run left behind. When
-// that slot's autosave holds a picture other than the current one, asks whether to restore
-// it. Yes loads it as an open does (undo snapshot, file image, points, caption), unsaved;
-// the save dialog keeps proposing its own name, not the autosave's. No renames the autosave
-// to a backup file that no autosave writes; if that fails the slot is left for the next start
-// and this run takes another. The autosave never writes over the picture before the answer.
-RecoveryResult offerAvtoSaveRecovery(Editor& ed, AvtoSaveSlot& slot, const std::string& folder, FileUi& ui);
+// At start, before this run writes any autosave in folder: each autosave that a crashed run
+// left there and that holds a picture other than the current one is offered, the oldest
+// first. Whatever the answer, the autosave is first moved to a backup file that no autosave
+// writes, so that nothing done in the editor afterwards (an undo, an edit, a close) can lose
+// it. Yes then loads it as an open does (undo snapshot, file image, points, a caption naming
+// the backup), unsaved; the save dialog keeps proposing its own name. When the move fails,
+// the error is shown and the slot is left as it is for the next start. Finally this run's
+// own slot is claimed, and what it had to pass by is told.
+Recovery offerAvtoSaveRecovery(Editor& ed, AvtoSaveSlot& slot, const std::string& folder, FileUi& ui);
 
-// The question, naming the autosave file and the backup that No would keep.
+// The question, naming the autosave file and the backup that keeps its picture.
 std::string recoveryQuestionText(const std::string& avtoSaveName, const std::string& backupName);
 
 // Name of the n-th backup of an autosave file: OrvEdTmp-backup.ovp, OrvEdTmp-backup2.ovp, ...
 std::string avtoSaveBackupName(const std::string& avtoSaveName, int n);
+
+// After a file named on the command line replaced a picture the recovery restored: says
+// where the restored picture is kept. Nothing when the picture shown is still the restored one.
+void tellWhereRestoredPictureIs(const EditorState& ed, const Recovery& recovery, const std::string& fileName,
+                                FileUi& ui);
 
 }  // namespace orved

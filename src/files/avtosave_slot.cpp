@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <utility>
 
 #include "files/autosave.h"
 
@@ -20,7 +21,7 @@ constexpr int kMaxSlots = 64;
 
 std::string lockPath(const std::string& folder, int number)
 {
-    return folder + "/." + avtoSaveFileName(number) + ".lock";
+    return folder + "/" + avtoSaveLockName(number);
 }
 
 bool sameFile(int fd, const std::string& path)
@@ -31,7 +32,23 @@ bool sameFile(int fd, const std::string& path)
            held.st_ino == named.st_ino;
 }
 
-enum class Lock { Taken, Busy, Missing, Failed };
+// Ours: a regular file of this user with no other name. A link, a pipe, a device, another
+// user's file, or a second name of some file is not, whoever put it there.
+bool isOwnFile(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+}
+
+// The autosave name of a slot may be written: nothing is there yet, or a file of ours.
+bool avtoSaveNameIsFree(const std::string& folder, int number)
+{
+    struct stat st {};
+    if (::lstat((folder + "/" + avtoSaveFileName(number)).c_str(), &st) != 0)
+        return errno == ENOENT;
+    return isOwnFile(st);
+}
+
+enum class Lock { Taken, Busy, Missing, Foreign, Failed };
 
 struct LockAttempt {
     Lock outcome = Lock::Failed;
@@ -47,12 +64,23 @@ LockAttempt tryLock(const std::string& path, bool create)
     // the next editor makes a new one under the same name. So the lock only counts while the
     // name still leads to the file locked; otherwise the attempt starts over.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0);
+        // No link is followed, and a pipe or device opened by mistake neither blocks nor
+        // becomes the controlling terminal; fstat then tells whether the file is ours.
+        const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (create ? O_CREAT : 0);
         const int fd = ::open(path.c_str(), flags, 0666);
         if (fd < 0) {
-            if (errno == ENOENT && !create)
+            const int err = errno;
+            if (err == ENOENT && !create)
                 return {Lock::Missing};
-            return {Lock::Failed, -1, false, errno};
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) == 0)
+                return {Lock::Foreign};  // a link, or a file we may not open
+            return {Lock::Failed, -1, false, err};
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !isOwnFile(st)) {
+            ::close(fd);
+            return {Lock::Foreign};
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
@@ -67,9 +95,7 @@ LockAttempt tryLock(const std::string& path, bool create)
                 return {Lock::Missing};
             continue;
         }
-        struct stat st {};
-        const bool named = ::fstat(fd, &st) == 0 && st.st_size > 0;
-        return {Lock::Taken, fd, named};
+        return {Lock::Taken, fd, st.st_size > 0};
     }
     return {Lock::Busy};
 }
@@ -87,6 +113,14 @@ int markInUse(int fd)
     return ::ftruncate(fd, static_cast<off_t>(pid.size())) == 0 ? 0 : errno;
 }
 
+// Lets go of an unmarked lock file taken but not used: it goes, as at a normal end.
+void dropLock(int fd, const std::string& path)
+{
+    if (sameFile(fd, path))
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
 }  // namespace
 
 std::string avtoSaveFileName(int number)
@@ -98,6 +132,11 @@ std::string avtoSaveFileName(int number)
     return name.substr(0, dot) + "-" + std::to_string(number) + name.substr(dot);
 }
 
+std::string avtoSaveLockName(int number)
+{
+    return "." + avtoSaveFileName(number) + ".lock";
+}
+
 std::string currentFolder()
 {
     char buffer[PATH_MAX];
@@ -106,48 +145,57 @@ std::string currentFolder()
     return buffer;
 }
 
-IoResult AvtoSaveSlot::claim(const std::string& folder, Claim how)
+AvtoSaveSlot& AvtoSaveSlot::operator=(AvtoSaveSlot&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_number = other.m_number;
+        m_folder = std::move(other.m_folder);
+        m_leftByCrash = std::exchange(other.m_leftByCrash, false);
+        m_foreign = std::move(other.m_foreign);
+        m_foreignTold = other.m_foreignTold;
+        m_waitsForRecovery = other.m_waitsForRecovery;
+    }
+    return *this;
+}
+
+IoResult AvtoSaveSlot::claim(const std::string& folder)
 {
     release();
-    const auto take = [&](int number, const LockAttempt& lock) {
-        m_fd = lock.fd;
-        m_number = number;
-        m_folder = folder;
-        m_leftByCrash = lock.leftByCrash;
-    };
-    if (how == Claim::PreferCrashed) {
-        // Only lock files that exist can have been left by a crash; none is made here.
-        for (int number = 1; number <= kMaxSlots; ++number) {
-            const LockAttempt lock = tryLock(lockPath(folder, number), false);
-            if (lock.outcome != Lock::Taken)
-                continue;
-            if (lock.leftByCrash) {
-                take(number, lock);
-                break;
-            }
-            ::close(lock.fd);
-        }
-    }
+    m_foreign.clear();
     int failure = EBUSY;
     for (int number = 1; number <= kMaxSlots && m_fd < 0; ++number) {
-        const LockAttempt lock = tryLock(lockPath(folder, number), true);
-        if (lock.outcome == Lock::Failed) {
-            // Another user's lock file cannot be opened; the next slot may still be free.
-            failure = lock.err;
+        const std::string lock = lockPath(folder, number);
+        const LockAttempt attempt = tryLock(lock, true);
+        if (attempt.outcome == Lock::Failed) {
+            failure = attempt.err;
             continue;
         }
-        if (lock.outcome != Lock::Taken)
+        if (attempt.outcome == Lock::Foreign) {
+            m_foreign.push_back(avtoSaveLockName(number));
             continue;
-        if (lock.leftByCrash) {
+        }
+        if (attempt.outcome != Lock::Taken)
+            continue;
+        if (attempt.leftByCrash) {
             // Its autosave waits for a start that offers it; this run must not write over it.
-            ::close(lock.fd);
+            if (!avtoSaveNameIsFree(folder, number))
+                m_foreign.push_back(avtoSaveFileName(number));
+            ::close(attempt.fd);
             continue;
         }
-        take(number, lock);
+        if (!avtoSaveNameIsFree(folder, number)) {
+            m_foreign.push_back(avtoSaveFileName(number));
+            dropLock(attempt.fd, lock);
+            continue;
+        }
+        m_fd = attempt.fd;
+        m_number = number;
     }
+    m_folder = folder;
     if (m_fd < 0) {
         m_number = 1;
-        m_folder = folder;
         return ioResultFromErrno(failure, true);
     }
     if (const int err = markInUse(m_fd)) {
@@ -160,9 +208,40 @@ IoResult AvtoSaveSlot::claim(const std::string& folder, Claim how)
     return {};
 }
 
+std::vector<AvtoSaveSlot> crashedSlots(const std::string& folder)
+{
+    std::vector<AvtoSaveSlot> found;
+    // Only lock files that exist can have been left by a crash; none is made here.
+    for (int number = 1; number <= kMaxSlots; ++number) {
+        const LockAttempt attempt = tryLock(lockPath(folder, number), false);
+        if (attempt.outcome != Lock::Taken)
+            continue;
+        if (!attempt.leftByCrash || !avtoSaveNameIsFree(folder, number)) {
+            // Not a crash, or nothing of ours to give back: a slot for a claim to settle.
+            ::close(attempt.fd);
+            continue;
+        }
+        AvtoSaveSlot slot;
+        slot.m_fd = attempt.fd;
+        slot.m_number = number;
+        slot.m_folder = folder;
+        slot.m_leftByCrash = true;
+        found.push_back(std::move(slot));
+    }
+    return found;
+}
+
 std::string AvtoSaveSlot::fileName() const
 {
     return avtoSaveFileName(m_number);
+}
+
+std::vector<std::string> AvtoSaveSlot::foreignNamesToTell()
+{
+    if (m_foreignTold || m_foreign.empty())
+        return {};
+    m_foreignTold = true;
+    return m_foreign;
 }
 
 void AvtoSaveSlot::release()

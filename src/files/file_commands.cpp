@@ -115,7 +115,10 @@ bool FormClose(EditorState& ed, FileUi& ui)
 {
     if (!hasUnsavedChanges(ed))
         return true;
-    if (!ui.askYesNo(kTextSaveChanges))
+    const std::optional<bool> save = ui.askYesNoCancel(kTextSaveChanges);
+    if (!save)
+        return false;  // Cancel, Escape or the box closed: the window stays with the picture
+    if (!*save)
         return true;
     // The user wants the changes kept: close only once they are in a file.
     return SpeedButtonSavePicClick(ed, ui) == SaveResult::Saved;

@@ -39,9 +39,9 @@ bool SAveToFile(EditorState& ed, FileUi& ui);
 // points differ from those last opened or saved (the start picture until then).
 bool hasUnsavedChanges(const EditorState& ed);
 
-// The save prompt when the main window is about to close. False when the closing is
-// abandoned: the user chose to save and then cancelled, declined the overwrite, or the
-// write failed.
+// The save prompt when the main window is about to close, with «Да», «Нет» and «Отмена».
+// False when the closing is abandoned: the user cancelled the question, or chose to save
+// and then cancelled, declined the overwrite, or the write failed.
 bool FormClose(EditorState& ed, FileUi& ui);
 
 }  // namespace orved

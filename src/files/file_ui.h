@@ -15,6 +15,9 @@ public:
     virtual std::optional<std::string> openPicFile() = 0;
     // The save dialog proposing initialName: the chosen full file name, or nullopt.
     virtual std::optional<std::string> savePicFile(const std::string& initialName) = 0;
+    // Warning box with «Да», «Нет» and «Отмена»: true for Yes, false for No, nullopt for
+    // Cancel, which Escape and the box's close button also mean.
+    virtual std::optional<bool> askYesNoCancel(const std::string& text) = 0;
 };
 
 }  // namespace orved

@@ -2,6 +2,7 @@
 #include "files/interchange_commands.h"
 
 #include "files/file_commands.h"
+#include "files/import_source.h"
 #include "files/picture_file.h"
 #include "files/picture_import.h"
 #include "ilda/ilda_import.h"
@@ -62,6 +63,7 @@ ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& na
     if (original && !file.readPoints(answer.frame, *original))
         original->clear();
     importIldaPicture(ed, picture.x, picture.y);
+    nameAfterImportSource(ed, name);
     if (report.changed())
         ui.showInformation(kTextIldaImportTitle, ildaImportReportRu(report));
     return ImportResult::Imported;

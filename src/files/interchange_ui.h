@@ -35,8 +35,6 @@ public:
     virtual std::optional<IldaFrameAnswer> chooseIldaFrame(const IldaFile& file, int proposed) = 0;
     // The export dialog offering these kinds, first one proposed; nullopt when cancelled.
     virtual std::optional<ExportTarget> exportPicFile(const std::vector<std::string>& filters) = 0;
-    // Information box with OK, under the given title.
-    virtual void showInformation(const std::string& title, const std::string& text) = 0;
 };
 
 }  // namespace orved

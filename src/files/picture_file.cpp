@@ -30,12 +30,11 @@ bool pictureFileExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-IoResult readPictureFile(const std::string& path, FileContent& content)
+namespace {
+
+// Reads the picture from an open file and closes it.
+IoResult readPicture(int fd, FileContent& content)
 {
-    // O_NONBLOCK: a pipe without a writer reads as empty instead of hanging the editor.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return ioResultFromErrno(errno);
     FileContent buffer{};
     size_t got = 0;
     int err = 0;
@@ -58,6 +57,31 @@ IoResult readPictureFile(const std::string& path, FileContent& content)
         return {kIoReadBeyondEnd};
     content = buffer;
     return {};
+}
+
+}  // namespace
+
+IoResult readPictureFile(const std::string& path, FileContent& content)
+{
+    // O_NONBLOCK: a pipe without a writer reads as empty instead of hanging the editor.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return ioResultFromErrno(errno);
+    return readPicture(fd, content);
+}
+
+IoResult readOwnPictureFile(const std::string& path, FileContent& content)
+{
+    // The checks are made on the file opened, not on the name, which could change between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    if (fd < 0)
+        return errno == ELOOP ? IoResult{kIoNotOwnFile} : ioResultFromErrno(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
+        ::close(fd);
+        return {kIoNotOwnFile};
+    }
+    return readPicture(fd, content);
 }
 
 IoResult writePictureFile(const std::string& path, const FileImageBytes& image)

@@ -29,6 +29,11 @@ bool pictureFileExists(const std::string& path);
 // content is written only when the whole picture was read.
 IoResult readPictureFile(const std::string& path, FileContent& content);
 
+// The same for a file that belongs to this program alone (an autosave): read only when it is
+// a regular file of this user with no other name, opened without following a link; anything
+// else fails with kIoNotOwnFile and is not read.
+IoResult readOwnPictureFile(const std::string& path, FileContent& content);
+
 // Writes bytes 0..2047 of image as the file, replacing it whole or not at all.
 IoResult writePictureFile(const std::string& path, const FileImageBytes& image);
 

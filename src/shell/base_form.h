@@ -67,9 +67,9 @@ public:
     void SpeedButtonOpenPicClick();
     void SpeedButtonSavePicClick();
     void TimerAvtoSaveTimer();
-    // At start, once the window is shown: the offer to restore what a crashed run left in its
-    // autosave, then the file named on the command line (not when a picture was restored,
-    // which it would replace). An empty name opens nothing.
+    // At start, once the window is shown: the offer to restore what crashed runs left in their
+    // autosaves, then the file named on the command line, also over a restored picture, which
+    // its backup file keeps (the user is told where). An empty name opens nothing.
     void startSession(const QString& fileArgument);
     // The autosave file this window writes, held against other editors in the folder.
     AvtoSaveSlot& avtoSaveSlot() { return m_avtoSaveSlot; }

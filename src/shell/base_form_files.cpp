@@ -40,11 +40,13 @@ void TBaseForm::TimerAvtoSaveTimer()
 void TBaseForm::startSession(const QString& fileArgument)
 {
     FormUi ui(*this);
-    const RecoveryResult recovery = offerAvtoSaveRecovery(m_ed, m_avtoSaveSlot, currentFolder(), ui);
-    if (!fileArgument.isEmpty() && recovery != RecoveryResult::Restored) {
+    const Recovery recovery = offerAvtoSaveRecovery(m_ed, m_avtoSaveSlot, currentFolder(), ui);
+    if (!fileArgument.isEmpty()) {
+        // Opened as asked also after a restore: the restored picture has its backup file.
         const QString name = QFileInfo(fileArgument).absoluteFilePath();
         if (openPicFileNamed(m_ed, ui, name.toStdString()) == OpenResult::Ilda)
             importIldaFile(name);
+        tellWhereRestoredPictureIs(m_ed, recovery, name.toStdString(), ui);
     }
     syncControls();
 }

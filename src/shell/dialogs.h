@@ -35,6 +35,9 @@ public:
     virtual std::optional<ExportAnswer> exportPicFile(QWidget* parent, const QStringList& filters) = 0;
     // Warning box with Yes and No; true only for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    // Warning box with «Да», «Нет» and «Отмена»; true for Yes, false for No, nullopt for
+    // Cancel, Escape or the box's close button.
+    virtual std::optional<bool> askYesNoCancel(QWidget* parent, const QString& text) = 0;
     // Error box with OK.
     virtual void showError(QWidget* parent, const QString& text) = 0;
     // Information box with OK, under the given title.
@@ -51,6 +54,7 @@ public:
     std::optional<IldaFrameAnswer> chooseIldaFrame(QWidget* parent, const IldaFrameQuestion& question) override;
     std::optional<ExportAnswer> exportPicFile(QWidget* parent, const QStringList& filters) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
+    std::optional<bool> askYesNoCancel(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
     void showInformation(QWidget* parent, const QString& title, const QString& text) override;
 };

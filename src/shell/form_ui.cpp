@@ -64,6 +64,11 @@ bool FormUi::askYesNo(const std::string& text)
     return m_form.dialogs().askYesNo(&m_form, QString::fromStdString(text));
 }
 
+std::optional<bool> FormUi::askYesNoCancel(const std::string& text)
+{
+    return m_form.dialogs().askYesNoCancel(&m_form, QString::fromStdString(text));
+}
+
 void FormUi::showError(const std::string& text)
 {
     m_form.dialogs().showError(&m_form, QString::fromStdString(text));

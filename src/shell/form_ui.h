@@ -21,6 +21,7 @@ public:
     std::optional<IldaFrameAnswer> chooseIldaFrame(const IldaFile& file, int proposed) override;
     std::optional<ExportTarget> exportPicFile(const std::vector<std::string>& filters) override;
     bool askYesNo(const std::string& text) override;
+    std::optional<bool> askYesNoCancel(const std::string& text) override;
     void showError(const std::string& text) override;
     void showInformation(const std::string& title, const std::string& text) override;
 

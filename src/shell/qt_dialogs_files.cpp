@@ -1,6 +1,7 @@
 // The picture-file dialogs and the message boxes.
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "shell/dialogs.h"
 
@@ -44,6 +45,26 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& text)
 {
     return QMessageBox::warning(parent, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+std::optional<bool> QtDialogs::askYesNoCancel(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    // Named in the program's own words whatever Qt's translation, each with its letter key;
+    // Escape and the title bar's close button answer Cancel, so that a close by mistake
+    // keeps the window open.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Отмена"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes))
+        return true;
+    if (box.clickedButton() == box.button(QMessageBox::No))
+        return false;
+    return std::nullopt;
 }
 
 void QtDialogs::showError(QWidget* parent, const QString& text)

@@ -1,6 +1,7 @@
 // The drawing commands; the picture goes in through the same edit as an ILDA frame.
 #include "vector/drawing_commands.h"
 
+#include "files/import_source.h"
 #include "ilda/ilda_import.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
@@ -39,6 +40,7 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
     if (!picture)
         return DrawingResult::Cancelled;
     importIldaPicture(ed, picture->x, picture->y);
+    nameAfterImportSource(ed, *name);
     if (const std::string text = drawingReportTextRu(picture->report); !text.empty())
         ui.showInformation("Импорт SVG", text);
     return DrawingResult::Imported;
@@ -56,6 +58,7 @@ DrawingResult importTextPicture(Editor& ed, DrawingUi& ui)
         return DrawingResult::Failed;
     }
     importIldaPicture(ed, x, y);
+    nameAfterText(ed, choice->text.toStdString());
     return DrawingResult::Imported;
 }
 

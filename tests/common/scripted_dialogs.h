@@ -17,6 +17,9 @@ public:
     std::deque<std::optional<QString>> savePicAnswers;
     std::deque<std::optional<QString>> tracingAnswers;
     std::deque<bool> yesNoAnswers;
+    // Answers of the Yes/No/Cancel box (nullopt: Cancel); while empty, that box takes the
+    // Yes/No answers as a Yes/No box would.
+    std::deque<std::optional<bool>> yesNoCancelAnswers;
     std::deque<std::optional<QString>> ildaAnswers;
     std::deque<std::optional<IldaFrameAnswer>> frameAnswers;
     std::deque<std::optional<ExportAnswer>> exportAnswers;
@@ -72,6 +75,15 @@ public:
             return false;
         const bool a = yesNoAnswers.front();
         yesNoAnswers.pop_front();
+        return a;
+    }
+    std::optional<bool> askYesNoCancel(QWidget* parent, const QString& text) override
+    {
+        if (yesNoCancelAnswers.empty())
+            return askYesNo(parent, text);
+        questions << text;
+        const std::optional<bool> a = yesNoCancelAnswers.front();
+        yesNoCancelAnswers.pop_front();
         return a;
     }
     void showError(QWidget*, const QString& text) override { errors << text; }

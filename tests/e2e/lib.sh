@@ -210,3 +210,38 @@ e2e_wait_exit() {
   done
   fail "process $1 did not end"
 }
+
+# Ids of the visible windows of process $1 other than the main window (dialogs, boxes).
+e2e_other_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" --name '.' 2>/dev/null || true); do
+    [ "$id" != "${ORVED_WIN:-}" ] && echo "$id"
+  done
+  return 0
+}
+
+# Waits for a box or dialog of process $1 (any title: box titles follow the locale) and
+# prints its id.
+e2e_wait_box() {
+  local id=""
+  e2e_wait "a box of process $1" e2e_has_other_window "$1"
+  id=$(e2e_other_windows "$1" | awk 'NR == 1')
+  echo "$id"
+}
+e2e_has_other_window() { [ -n "$(e2e_other_windows "$1")" ]; }
+
+# Waits until process $1 shows no window but its main one.
+e2e_wait_no_box() {
+  no_other_window() { [ -z "$(e2e_other_windows "$1")" ]; }
+  e2e_wait "the boxes of process $1 to close" no_other_window "$1"
+}
+
+# The 512 point bytes of picture file $1, in hex.
+e2e_points_of() { { head -c 256 "$1"; tail -c +1025 "$1" | head -c 256; } | od -v -An -tx1 | tr -d ' \n'; }
+
+# The autosave interval in seconds, as the editor has it.
+e2e_avtosave_seconds() {
+  local ms
+  ms=$(sed -n 's/.*kAvtoSaveInterval = \([0-9]*\);.*/\1/p' "$ORVED_SOURCE_DIR/src/files/autosave.h")
+  echo $((${ms:-10000} / 1000))
+}

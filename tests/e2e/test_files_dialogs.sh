@@ -70,7 +70,7 @@ dlg=$(wait_window "Open")
 type_into "$dlg" Open "$work/source.ovp"
 xdotool windowactivate --sync "$ORVED_WIN" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
-wait_window "Warning" >/dev/null
+e2e_wait_box "$ORVED_PID" >/dev/null
 xdotool key Return  # Yes, the default button
 wait_window "Save As" >/dev/null
 xdotool key Escape
@@ -82,8 +82,9 @@ xdotool search --onlyvisible --pid "$ORVED_PID" --name 'Редактор кар�
 # Close again and answer No: the editor ends.
 xdotool windowactivate --sync "$ORVED_WIN" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
-wait_window "Warning" >/dev/null
-xdotool key Escape  # closing the box counts as No
+box=$(e2e_wait_box "$ORVED_PID")
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool type --delay 50 'н'  # «Нет»; Escape would keep the window open
 for i in $(seq 1 50); do kill -0 "$ORVED_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$ORVED_PID" 2>/dev/null && fail "the editor did not quit after No"
 # Nothing else was written: no temporary file is left behind (the autosave may have run).

@@ -1,6 +1,7 @@
 // The recovery offer at start in the real main window, over autosaves that crashed runs
 // left in real folders: restoring, declining into a backup, the starts that ask nothing,
 // the autosave holding back while the question waits, and the file named on the command line.
+#include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +37,7 @@ enum class PreviousEnd { Crash, Close };
 void leaveRun(const QString& folder, const QByteArray& bytes, PreviousEnd end)
 {
     AvtoSaveSlot slot;
-    QVERIFY(slot.claim(folder.toStdString(), AvtoSaveSlot::Claim::Fresh).ok());
+    QVERIFY(slot.claim(folder.toStdString()).ok());
     if (!bytes.isEmpty())
         QVERIFY(writeAll(QString::fromStdString(slot.path()), bytes));
     // A crash lets go of the lock without removing it, as abandon() does.
@@ -95,6 +96,10 @@ private slots:
     void fileArgumentAfterTheAnswer();
     void fileArgumentThatCannotBeOpened_data();
     void fileArgumentThatCannotBeOpened();
+    void everyCrashedRunIsOffered();
+    void cancelledCloseKeepsWindowAndLock();
+    void plantedFilesInSharedFolder_data();
+    void plantedFilesInSharedFolder();
 };
 
 void TestAvtoSaveRecovery::restoreLoadsPictureAsAnOpen()
@@ -103,6 +108,7 @@ void TestAvtoSaveRecovery::restoreLoadsPictureAsAnOpen()
     const QByteArray work = figureFile(1);
     leaveRun(s.dir.path(), work, PreviousEnd::Crash);
     const QString avtoSave = s.path("OrvEdTmp.ovp");
+    const QString backup = s.path("OrvEdTmp-backup.ovp");
     s.start(true);
 
     QCOMPARE(s.dialogs->questions,
@@ -111,11 +117,12 @@ void TestAvtoSaveRecovery::restoreLoadsPictureAsAnOpen()
     // The ticks under the question wrote nothing over the work.
     QCOMPARE(pointBytes(s.ed), pointBytes(work));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(s.ed.FileImage.data()), 2048), work);
-    QCOMPARE(s.form.windowTitle(), " Редактор картинок для лазера  [" + avtoSave + "] [no Picture] ");
+    QCOMPARE(s.form.windowTitle(), " Редактор картинок для лазера  [" + backup + "] [no Picture] ");
     QVERIFY(s.form.SpeedButtonUndo->isEnabled());
     QVERIFY(hasUnsavedChanges(s.ed));
-    // Saving proposes a name of its own: a picture saved as the autosave would be rewritten.
+    // Saving proposes a name of its own: a picture saved as the backup would look kept twice.
     QCOMPARE(s.ed.SaveDialogFileName, std::string("Pic001"));
+    QCOMPARE(readAll(backup), work);
 
     // The autosave keeps the restored picture, and then the edits made to it.
     s.tick();
@@ -124,7 +131,13 @@ void TestAvtoSaveRecovery::restoreLoadsPictureAsAnOpen()
     s.ed.PointX[5] ^= 0x55;
     s.tick();
     QCOMPARE(pointBytes(readAll(avtoSave)), pointBytes(s.ed));
-    QVERIFY(!QFileInfo::exists(s.path("OrvEdTmp-backup.ovp")));
+    // An undo back to the start picture, which the autosave then holds, loses nothing: the
+    // backup keeps the restored picture.
+    QTest::mouseClick(s.form.SpeedButtonUndo, Qt::LeftButton);
+    QTest::mouseClick(s.form.SpeedButtonUndo, Qt::LeftButton);
+    s.tick();
+    QCOMPARE(readAll(backup), work);
+    QVERIFY(s.dialogs->questions.size() == 1 && s.dialogs->errors.isEmpty());
 }
 
 void TestAvtoSaveRecovery::declineKeepsBackupNoAutosaveTouches()
@@ -186,7 +199,7 @@ void TestAvtoSaveRecovery::crashedSlotOfAnotherNumber()
     Start s;
     const QByteArray work = figureFile(6);
     AvtoSaveSlot running;
-    QVERIFY(running.claim(s.dir.path().toStdString(), AvtoSaveSlot::Claim::Fresh).ok());
+    QVERIFY(running.claim(s.dir.path().toStdString()).ok());
     leaveRun(s.dir.path(), work, PreviousEnd::Crash);
     running.release();
     s.start(false);
@@ -198,10 +211,12 @@ void TestAvtoSaveRecovery::crashedSlotOfAnotherNumber()
 void TestAvtoSaveRecovery::fileArgumentAfterTheAnswer_data()
 {
     QTest::addColumn<bool>("restore");
-    QTest::newRow("restored: the file waits") << true;
+    QTest::newRow("restored: the file opens, the user is told where the picture is") << true;
     QTest::newRow("declined: the file opens") << false;
 }
 
+// The file named on the command line is opened whatever the answer, and the crashed run's
+// picture stays in its backup.
 void TestAvtoSaveRecovery::fileArgumentAfterTheAnswer()
 {
     QFETCH(bool, restore);
@@ -212,12 +227,23 @@ void TestAvtoSaveRecovery::fileArgumentAfterTheAnswer()
     leaveRun(s.dir.path(), work, PreviousEnd::Crash);
     s.start(restore, "given.ovp");
     QCOMPARE(s.dialogs->questions.size(), 1);
-    QCOMPARE(pointBytes(s.ed), pointBytes(restore ? work : argument));
-    const QString shown = restore ? s.path("OrvEdTmp.ovp") : s.path("given.ovp");
-    QCOMPARE(s.form.windowTitle(), " Редактор картинок для лазера  [" + shown + "] [no Picture] ");
+    QVERIFY(s.dialogs->errors.isEmpty());
+    QCOMPARE(pointBytes(s.ed), pointBytes(argument));
+    QCOMPARE(s.form.windowTitle(), " Редактор картинок для лазера  [" + s.path("given.ovp") + "] [no Picture] ");
+    const QString backup = s.path("OrvEdTmp-backup.ovp");
+    QCOMPARE(s.dialogs->informations.size(), restore ? 1 : 0);
+    if (restore) {
+        QVERIFY(s.dialogs->informations[0].contains(backup));
+        QVERIFY(s.dialogs->informations[0].contains(s.path("given.ovp")));
+    }
     // Either way the work is somewhere no autosave writes over.
     s.tick();
-    QCOMPARE(readAll(s.path(restore ? "OrvEdTmp.ovp" : "OrvEdTmp-backup.ovp")), work);
+    QCOMPARE(readAll(backup), work);
+    QCOMPARE(pointBytes(readAll(s.path("OrvEdTmp.ovp"))), pointBytes(argument));
+    // After a restore, undo brings the restored picture back on screen too.
+    QTest::mouseClick(s.form.SpeedButtonUndo, Qt::LeftButton);
+    if (restore)
+        QCOMPARE(pointBytes(s.ed), pointBytes(work));
 }
 
 void TestAvtoSaveRecovery::fileArgumentThatCannotBeOpened_data()
@@ -243,6 +269,138 @@ void TestAvtoSaveRecovery::fileArgumentThatCannotBeOpened()
     QVERIFY(s.dialogs->questions.isEmpty());
     QCOMPARE(s.ed.TitleFile, std::string(" [no FileLaser] "));
     QVERIFY(std::all_of(s.ed.PointY.begin(), s.ed.PointY.end(), [](uint8_t v) { return v == 127; }));
+}
+
+// Two editors crashed; one start offers both, the older first, and the ticks under each
+// question write over neither.
+void TestAvtoSaveRecovery::everyCrashedRunIsOffered()
+{
+    Start s;
+    const QByteArray first = figureFile(10);
+    const QByteArray second = figureFile(11);
+    leaveRun(s.dir.path(), first, PreviousEnd::Crash);
+    leaveRun(s.dir.path(), second, PreviousEnd::Crash);
+    // The second slot's autosave is the older one.
+    const QDateTime now = QDateTime::currentDateTime();
+    QFile older(s.path("OrvEdTmp-2.ovp"));
+    QVERIFY(older.open(QIODevice::ReadWrite));
+    QVERIFY(older.setFileTime(now.addSecs(-60), QFileDevice::FileModificationTime));
+    older.close();
+    s.dialogs->yesNoAnswers = {true};
+    s.start(true);
+
+    QCOMPARE(s.dialogs->questions,
+             QStringList({QString::fromStdString(recoveryQuestionText("OrvEdTmp-2.ovp", "OrvEdTmp-2-backup.ovp")),
+                          QString::fromStdString(recoveryQuestionText("OrvEdTmp.ovp", "OrvEdTmp-backup.ovp"))}));
+    QVERIFY(s.dialogs->errors.isEmpty());
+    QCOMPARE(readAll(s.path("OrvEdTmp-2-backup.ovp")), second);
+    QCOMPARE(readAll(s.path("OrvEdTmp-backup.ovp")), first);
+    // The last one restored is shown; undo brings back the one before.
+    QCOMPARE(pointBytes(s.ed), pointBytes(first));
+    QTest::mouseClick(s.form.SpeedButtonUndo, Qt::LeftButton);
+    QCOMPARE(pointBytes(s.ed), pointBytes(second));
+    // Both slots are settled: this run takes the first, and the next start asks nothing.
+    s.tick();
+    QCOMPARE(s.form.avtoSaveSlot().fileName(), std::string("OrvEdTmp.ovp"));
+    QVERIFY(crashedSlots(s.dir.path().toStdString()).empty());
+}
+
+// Escape or the close button on the close question: the window stays, with its picture and
+// its autosave's lock.
+void TestAvtoSaveRecovery::cancelledCloseKeepsWindowAndLock()
+{
+    Start s;
+    s.start(std::nullopt);
+    ToUndo(s.ed);
+    s.ed.PointX[3] = 9;
+    const QByteArray points = pointBytes(s.ed);
+    s.dialogs->yesNoCancelAnswers = {std::nullopt};
+    QVERIFY(!s.form.close());
+    QVERIFY(s.form.isVisible());
+    QCOMPARE(s.dialogs->questions, QStringList{" Записать последние изменения?"});
+    QCOMPARE(pointBytes(s.ed), points);
+    QVERIFY(s.form.SpeedButtonUndo->isEnabled());
+    QCOMPARE(readAll(s.path(".OrvEdTmp.ovp.lock")), QByteArray::number(::getpid()) + "\n");
+    s.tick();
+    QCOMPARE(pointBytes(readAll(s.path("OrvEdTmp.ovp"))), points);
+}
+
+void TestAvtoSaveRecovery::plantedFilesInSharedFolder_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QString>("toldName");
+    QTest::newRow("another user's lock, autosave linked to a secret") << "lock+link"
+                                                                      << ".OrvEdTmp.ovp.lock";
+    QTest::newRow("own crashed lock, autosave linked to a secret") << "crash+link"
+                                                                   << "OrvEdTmp.ovp";
+    QTest::newRow("pipe as the lock") << "fifo"
+                                      << ".OrvEdTmp.ovp.lock";
+    QTest::newRow("lock hard-linked to the user's notes") << "hardlink"
+                                                          << ".OrvEdTmp.ovp.lock";
+}
+
+// Another user plants files under the first slot's names in a shared folder (sticky,
+// writable by all) before the user starts an editor there and says Yes to anything asked:
+// nothing of the secret reaches any file, the notes keep their content, and the autosave
+// works in the next slot, said once.
+void TestAvtoSaveRecovery::plantedFilesInSharedFolder()
+{
+    QFETCH(QString, planted);
+    QFETCH(QString, toldName);
+    if (::geteuid() != 0)
+        QSKIP("needs root to plant files as another user");
+    constexpr uid_t kUser = 65534;  // the user starting the editor, as Unprivileged takes it
+    Start s;
+    setMode(s.dir.path(), 01777);
+    QByteArray secretBytes;
+    while (secretBytes.size() < 2048)
+        secretBytes += "SECRET ";
+    secretBytes.truncate(2048);
+    const QByteArray notes = figureFile(13);
+    for (const auto& [name, bytes] : {std::pair{"secret.ovp", secretBytes}, std::pair{"notes.ovp", notes}}) {
+        QVERIFY(writeAll(s.path(name), bytes));
+        setMode(s.path(name), 0600);
+        QCOMPARE(::chown(QFile::encodeName(s.path(name)).constData(), kUser, kUser), 0);
+    }
+    const QByteArray lock = QFile::encodeName(s.path(".OrvEdTmp.ovp.lock"));
+    if (planted == "crash+link") {
+        Unprivileged user;
+        leaveRun(s.dir.path(), QByteArray(), PreviousEnd::Crash);
+    }
+    if (planted == "lock+link") {
+        QVERIFY(writeAll(s.path(".OrvEdTmp.ovp.lock"), "4242\n"));
+        setMode(s.path(".OrvEdTmp.ovp.lock"), 0666);
+    }
+    if (planted.endsWith("link") && planted != "hardlink")
+        QVERIFY(QFile::link(s.path("secret.ovp"), s.path("OrvEdTmp.ovp")));
+    if (planted == "fifo") {
+        QCOMPARE(::mkfifo(lock.constData(), 0666), 0);
+        setMode(s.path(".OrvEdTmp.ovp.lock"), 0666);
+    }
+    if (planted == "hardlink")
+        QCOMPARE(::link(QFile::encodeName(s.path("notes.ovp")).constData(), lock.constData()), 0);
+    {
+        Unprivileged user;
+        QVERIFY(user.ok());
+        s.start(true);
+        s.tick();
+        s.tick();
+    }
+    QVERIFY(s.dialogs->questions.isEmpty());
+    QVERIFY2(s.dialogs->errors.isEmpty(), qPrintable(s.dialogs->errors.join('|')));
+    QCOMPARE(s.dialogs->informations.size(), 1);
+    QVERIFY(s.dialogs->informations[0].contains(toldName));
+    QVERIFY(s.dialogs->informations[0].contains("OrvEdTmp-2.ovp"));
+    QVERIFY(std::all_of(s.ed.PointX.begin(), s.ed.PointX.end(), [](uint8_t v) { return v == 127; }));
+    QCOMPARE(s.form.avtoSaveSlot().fileName(), std::string("OrvEdTmp-2.ovp"));
+    QCOMPARE(pointBytes(readAll(s.path("OrvEdTmp-2.ovp"))), pointBytes(s.ed));
+    QCOMPARE(readAll(s.path("notes.ovp")), notes);
+    QCOMPARE(readAll(s.path("secret.ovp")), secretBytes);
+    // No file but the secret itself holds its points.
+    for (const QString& name : entriesOf(s.dir.path())) {
+        if (name != "secret.ovp" && !QFileInfo(s.path(name)).isSymLink() && QFileInfo(s.path(name)).isFile())
+            QVERIFY2(!readAll(s.path(name)).contains(secretBytes.left(256)), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TestAvtoSaveRecovery)

@@ -407,6 +407,8 @@ void TestFileCommands::closePrompt_data()
     // Undo brings back the first change, not the saved picture: it must not be lost silently.
     QTest::newRow("after undoing the second of two changes") << "undone-two"
                                                              << "no" << true << true;
+    QTest::newRow("Cancel (or Escape, or the box closed)") << "changed"
+                                                           << "cancel" << true << false;
     QTest::newRow("Yes, then the save dialog cancelled") << "changed"
                                                          << "yes-cancel" << true << false;
     QTest::newRow("Yes, then the overwrite declined") << "changed"
@@ -442,6 +444,8 @@ void TestFileCommands::closePrompt()
 
     const QString target = f.path("closing.ovp");
     f.dialogs->yesNoAnswers = {answers.startsWith("yes")};
+    if (answers == "cancel")
+        f.dialogs->yesNoCancelAnswers = {std::nullopt};
     if (answers == "yes-decline") {
         f.dialogs->savePicAnswers = {existing};
         f.dialogs->yesNoAnswers.push_back(false);
@@ -521,10 +525,11 @@ void TestFileCommands::failingAutosaveReportsOncePerRun()
     ticking->form = &f.form;
     CurrentDir cd(f.dir.path());
     f.form.TimerAvtoSave->stop();
-    QVERIFY(QDir(f.dir.path()).mkdir("OrvEdTmp.ovp"));  // the autosave cannot write there
+    // The folder takes the lock file, but no file can grow to a picture: a full disk.
+    std::optional<FileSizeLimit> full(std::in_place, 1000);
     const QString report = QString::fromStdString(
-        avtoSaveFailureText("OrvEdTmp.ovp", QDir(f.dir.path()).canonicalPath().toStdString(), {kIoAccessDenied}));
-    QVERIFY(report.contains("OrvEdTmp.ovp") && report.contains(f.dir.path()) && report.contains("File access denied."));
+        avtoSaveFailureText("OrvEdTmp.ovp", QDir(f.dir.path()).canonicalPath().toStdString(), {kIoDiskFull}));
+    QVERIFY(report.contains("OrvEdTmp.ovp") && report.contains(f.dir.path()) && report.contains("Disk full."));
 
     // One box, although ticks run inside it and after it while the cause lasts.
     f.form.TimerAvtoSaveTimer();
@@ -533,18 +538,20 @@ void TestFileCommands::failingAutosaveReportsOncePerRun()
         f.form.TimerAvtoSaveTimer();
     QCOMPARE(f.dialogs->errors.size(), 1);
 
-    QVERIFY(QDir(f.dir.path()).rmdir("OrvEdTmp.ovp"));
+    full.reset();
     f.draw(3);
     f.form.TimerAvtoSaveTimer();
     QCOMPARE(f.dialogs->errors.size(), 1);
     QCOMPARE(pointBytes(readAll(f.path("OrvEdTmp.ovp"))), pointBytes(f.ed));
 
     // A success, then a new failure: reported again, once.
-    QVERIFY(QFile::remove(f.path("OrvEdTmp.ovp")));
-    QVERIFY(QDir(f.dir.path()).mkdir("OrvEdTmp.ovp"));
+    full.emplace(1000);
     for (int i = 0; i < 3; ++i)
         f.form.TimerAvtoSaveTimer();
+    full.reset();
     QCOMPARE(f.dialogs->errors, QStringList({report, report}));
+    // Nothing but the slot's own files: no folder or name taken for the failures.
+    QCOMPARE(entriesOf(f.dir.path()), QStringList({".OrvEdTmp.ovp.lock", "OrvEdTmp.ovp"}));
 }
 
 void TestFileCommands::randomFilesOpenOrFail()

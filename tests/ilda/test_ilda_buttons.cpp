@@ -392,8 +392,8 @@ void TestIldaButtons::openButtonImportsIlda_data()
 }
 
 // «Открыть» on a file that starts with "ILDA" does what the import button does: the points
-// come from the frame, never from the file's bytes, and the caption and the name the save
-// proposes stay, so no save offers to overwrite the show.
+// come from the frame, never from the file's bytes, and the save proposes a picture beside
+// the show, never the show itself.
 void TestIldaButtons::openButtonImportsIlda()
 {
     QFETCH(QString, name);
@@ -427,8 +427,11 @@ void TestIldaButtons::openButtonImportsIlda()
     QVERIFY(QByteArray(reinterpret_cast<const char*>(ed.PointX.data()), 256) != bytes.left(256));
     QVERIFY(ed.PointX != beforeX);
     QCOMPARE(ed.UndoX, beforeX);
-    QCOMPARE(ed.TitleFile, std::string(" [no FileLaser] "));
-    QCOMPARE(ed.SaveDialogFileName, std::string("Pic001"));
+    // Saving proposes the show's name as a picture beside it; the caption names the show.
+    QCOMPARE(ed.TitleFile, " [" + path.toStdString() + "]");
+    const QString stem = path.left(path.lastIndexOf('.'));
+    QCOMPARE(QString::fromStdString(ed.SaveDialogFileName),
+             name.endsWith(".ovp") ? stem + "-картинка.ovp" : stem + ".ovp");
     QCOMPARE(ed.FigureType, FigureKind::None);
 }
 
@@ -459,7 +462,8 @@ void TestIldaButtons::fileArgumentImportsIlda()
     QVERIFY(dialogs().errors.isEmpty());
     QVERIFY(dialogs().questions.isEmpty());
     expectPicture(m_form->editor(), gridFrame(6));
-    QCOMPARE(m_form->editor().TitleFile, std::string(" [no FileLaser] "));
+    QCOMPARE(m_form->editor().TitleFile, " [" + path.toStdString() + "]");
+    QCOMPARE(m_form->editor().SaveDialogFileName, m_tmp->filePath("argument.ovp").toStdString());
     QVERIFY(QFileInfo::exists(path));
 }
 

@@ -196,6 +196,9 @@ void TestDrawingButtons::svgImportIsAnUndoableEdit()
     QVERIFY(m_form->SpeedButtonOffMade->isButtonDown());
     QVERIFY(!m_form->SpeedButton128->isButtonDown());
     QCOMPARE(previewPixel(m_form->surfaces(), ed.PointX[10], ed.PointY[10]), QRgb(0x00FF00));
+    // Saving proposes the drawing's name beside it; the caption names the drawing.
+    QCOMPARE(QString::fromStdString(ed.SaveDialogFileName), path.chopped(4) + ".ovp");
+    QCOMPARE(QString::fromStdString(ed.TitleFile), " [" + path + "]");
     QTest::mouseClick(m_form->SpeedButtonUndo, Qt::LeftButton);
     QCOMPARE(ed.PointX, beforeX);
 
@@ -316,6 +319,8 @@ void TestDrawingButtons::textImport()
     QCOMPARE(ed.UndoX, beforeX);
     QVERIFY(!m_form->SpeedButton128->isButtonDown());
     QVERIFY(m_form->SpeedButtonUndo->isEnabled());
+    // Saving proposes the text as the name.
+    QCOMPARE(QString::fromStdString(ed.SaveDialogFileName), text + ".ovp");
 }
 
 void TestDrawingButtons::textErrorsAndCancel()
