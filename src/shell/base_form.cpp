@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QSettings>
 #include <QShortcut>
 
 #include "files/autosave.h"
@@ -65,6 +66,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     setFont(f);
     setWindowIcon(programIcon());
     setGeometry(190, 108, 609, 429);
+    setAcceptDrops(true);
 
     buildToolbar();
     buildInterchangeButtons();

@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QSettings;
 
 namespace orved {
 
@@ -175,11 +176,18 @@ public:
     // button or named on the command line.
     void importIldaFile(const QString& name);
 
-    // The projector window: the picture as the laser will draw it. Made at the first
-    // click, then shown again; null until then.
+    // The projector view: the picture as the laser will draw it, right of the controls or
+    // in a window of its own. Made at the first click, then shown or hidden by the button;
+    // null until then.
     SpeedButton* SpeedButtonProjector = nullptr;
     void SpeedButtonProjectorClick();
     ProjectorWindow* projectorWindow() const { return m_projector; }
+
+    // Where the editor remembers the projector's settings and the text dialog's font and
+    // margin between runs; it reads them back at once (and shows the projector if it was
+    // shown). Without it (widget tests) nothing is remembered.
+    void useSettings(std::unique_ptr<QSettings> settings);
+    QSettings* settings() const { return m_settings.get(); }
 
     // Drawings and even spacing. The drawing commands ask through a DrawingUi: the real
     // dialogs unless a test gives its own.
@@ -197,6 +205,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildToolbar();
@@ -220,6 +230,16 @@ private:
     void rememberIldaOriginal(const std::vector<IldaPoint>& points);
     ProjectorWindow* m_projector = nullptr;
     ScanFrame m_ildaOriginal;
+    void makeProjector();
+    void showProjector();
+    void saveProjectorSettings();
+    std::unique_ptr<QSettings> m_settings;
+
+    // A file dropped on the window: pictures and ILDA files open as with the open button,
+    // SVG drawings come in as with the SVG import.
+    void openDroppedFile(const QString& name);
+    void openDroppedPicture(const QString& name);
+    void importDroppedSvg(const QString& name);
 
     // Drawings.
     void buildDrawingButtons();

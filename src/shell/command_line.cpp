@@ -15,32 +15,61 @@ void setIdentity()
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVED_VERSION));
 }
 
+// Qt's own options (-platform, -style, -display, ...) are for the window's application,
+// which reads them later from the same arguments; here they only have to pass. --help-all
+// lists them.
+struct QtOption {
+    const char* name;
+    const char* value;  // null for a flag
+    const char* description;
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", "платформа", "Оконная система Qt (xcb, wayland, offscreen…)."},
+    {"platformpluginpath", "путь", "Папка модулей оконных систем Qt."},
+    {"platformtheme", "тема", "Тема оформления платформы."},
+    {"plugin", "модуль", "Дополнительный модуль ввода Qt."},
+    {"display", "дисплей", "Дисплей X11, на котором открыть окно."},
+    {"geometry", "геометрия", "Размер и место главного окна."},
+    {"qwindowgeometry", "геометрия", "Размер и место главного окна."},
+    {"qwindowicon", "значок", "Значок главного окна."},
+    {"qwindowtitle", "заголовок", "Заголовок главного окна."},
+    {"style", "стиль", "Стиль элементов Qt."},
+    {"stylesheet", "файл", "Таблица стилей Qt."},
+    {"session", "сеанс", "Восстановить сеанс менеджера сеансов."},
+    {"reverse", nullptr, "Расположение справа налево."},
+    {"widgetcount", nullptr, "Сообщить при выходе, сколько элементов осталось."},
+    {"nograb", nullptr, "Не захватывать мышь и клавиатуру."},
+    {"dograb", nullptr, "Захватывать мышь и клавиатуру и под отладчиком."},
+    {"sync", nullptr, "Синхронный режим X11 (для отладки)."},
+};
+
+void addOptions(QCommandLineParser& parser, bool showQtOptions)
+{
+    parser.setApplicationDescription(QStringLiteral("Редактор картинок для лазера"));
+    parser.addPositionalArgument(QStringLiteral("файл"),
+                                 QStringLiteral("Картинка .ovp (или файл ILDA), которую открыть при запуске."),
+                                 QStringLiteral("[файл]"));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QtOption& o : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(o.name), QString::fromUtf8(o.description));
+        if (o.value)
+            option.setValueName(QString::fromUtf8(o.value));
+        if (!showQtOptions)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     setIdentity();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Редактор картинок для лазера"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("файл"),
-                                 QStringLiteral("Картинка .ovp (или файл ILDA), которую открыть при запуске."),
-                                 QStringLiteral("[файл]"));
-    // Qt's own options (-platform, -style, -display, ...) are for the window's application,
-    // which reads them later from the same arguments; here they only have to pass.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "style", "stylesheet", "session"}) {
-        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qtOption);
-    }
-    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
-        QCommandLineOption qtFlag(QString::fromLatin1(name));
-        qtFlag.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qtFlag);
-    }
+    addOptions(parser, false);
     CommandLine result;
     const auto mistake = [&](const QString& text) {
         result.exitNow = true;
@@ -50,6 +79,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
     };
     if (!parser.parse(arguments))
         return mistake(parser.errorText());
+    // Qt adds --help-all beside --help and lists it; it prints the help with Qt's options.
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        QCommandLineParser all;
+        all.addHelpOption();
+        all.addVersionOption();
+        addOptions(all, true);
+        result.exitNow = true;
+        result.output = all.helpText();
+        return result;
+    }
     if (parser.isSet(help)) {
         result.exitNow = true;
         result.output = parser.helpText();

@@ -44,6 +44,9 @@ public:
     virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
+// The file dialogs' entry for ILDA files.
+QString ildaFileFilter();
+
 // The real dialogs.
 class QtDialogs : public Dialogs {
 public:

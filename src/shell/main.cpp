@@ -2,6 +2,7 @@
 // the offer to recover a crashed run's picture, the event loop.
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <QTimer>
 
 #include "shell/about_form.h"
@@ -19,6 +20,9 @@ int main(int argc, char* argv[])
     orved::TBaseForm BaseForm;
     orved::TAboutForm AboutForm(&BaseForm);
     BaseForm.setAboutForm(&AboutForm);
+    // The user's settings (~/.config/orved/orved.conf, or under $XDG_CONFIG_HOME).
+    BaseForm.useSettings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                     QStringLiteral("orved"), QStringLiteral("orved")));
     BaseForm.showMaximized();
     // Once the loop runs, so that the questions it may ask stand over the shown window.
     QTimer::singleShot(0, &BaseForm, [&BaseForm, &commandLine] { BaseForm.startSession(commandLine.file); });

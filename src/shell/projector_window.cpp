@@ -1,8 +1,10 @@
-// The projector window: its controls, the tick that simulates when something changed and
-// fades the old frame out, and the read-out in the program's words.
+// The projector view: its controls, its place (docked or detached), the tick that
+// simulates when something changed and fades the old frame out, and the read-out in the
+// program's words.
 #include "shell/projector_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -12,10 +14,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
-#include "shell/widgets/paint_box.h"
+#include "shell/beam_view.h"
 
 namespace orved {
 
@@ -29,11 +32,8 @@ constexpr float kPersistence = 0.45f;  // share of the old light kept per tick, 
 // The simulation may take at most this share of the time between ticks; a slower one
 // spaces the ticks out, so the editor keeps the rest.
 constexpr int kBusyShare = 4;
-
-QString number(double v)
-{
-    return QLocale(QLocale::Russian).toString(v, 'f', 1);
-}
+// Space kept free between the docked view and the main window's bottom and right edges.
+constexpr int kDockMargin = 8;
 
 QSpinBox* makeRateBox(const char* name, QWidget* parent, int value)
 {
@@ -49,12 +49,12 @@ QSpinBox* makeRateBox(const char* name, QWidget* parent, int value)
 
 }  // namespace
 
-ProjectorWindow::ProjectorWindow(const EditorState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_beam(2)
+ProjectorWindow::ProjectorWindow(const EditorState& state, QWidget* parent, QPoint dockTopLeft)
+    : QWidget(parent), m_state(state), m_dockTopLeft(dockTopLeft), m_beam(2)
 {
     setObjectName(QStringLiteral("ProjectorWindow"));
     setWindowTitle(QStringLiteral("Проектор"));
-    // Closing the editor ends the program even while this window is open.
+    // Closing the editor ends the program even while the detached window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     rateBox = makeRateBox("rateBox", this, kDefaultScanRate);
@@ -70,7 +70,22 @@ ProjectorWindow::ProjectorWindow(const EditorState& state, QWidget* parent)
     originalBox->setObjectName(QStringLiteral("originalBox"));
     originalBox->setToolTip(QStringLiteral("Показать последний импортированный кадр ILDA как он есть"));
     originalBox->setEnabled(false);
+    detachButton = new QToolButton(this);
+    detachButton->setObjectName(QStringLiteral("detachButton"));
+    hideButton = new QToolButton(this);
+    hideButton->setObjectName(QStringLiteral("hideButton"));
+    hideButton->setText(QStringLiteral("✕"));
+    hideButton->setToolTip(QStringLiteral("Скрыть проектор"));
 
+    auto* title = new QHBoxLayout;
+    auto* name = new QLabel(QStringLiteral("Проектор"), this);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    title->addWidget(name);
+    title->addStretch();
+    title->addWidget(detachButton);
+    title->addWidget(hideButton);
     auto* rates = new QHBoxLayout;
     rates->addWidget(new QLabel(QStringLiteral("Скорость:"), this));
     rates->addWidget(rateBox);
@@ -86,17 +101,17 @@ ProjectorWindow::ProjectorWindow(const EditorState& state, QWidget* parent)
     scanner->addWidget(new QLabel(QStringLiteral("Сканеры:"), this));
     scanner->addWidget(ratingBox);
     scanner->addWidget(new QLabel(QStringLiteral("при 8°"), this));
-    scanner->addSpacing(12);
-    scanner->addWidget(new QLabel(QStringLiteral("Масштаб:"), this));
-    scanner->addWidget(zoomBox);
-    scanner->addSpacing(12);
-    scanner->addWidget(originalBox);
     scanner->addStretch();
+    auto* zoom = new QHBoxLayout;
+    zoom->addWidget(new QLabel(QStringLiteral("Масштаб:"), this));
+    zoom->addWidget(zoomBox);
+    zoom->addSpacing(12);
+    zoom->addWidget(originalBox);
+    zoom->addStretch();
 
-    view = new PaintBox(this);
+    view = new BeamView(this);
+    view->setImage(&m_beam.image());
     view->setObjectName(QStringLiteral("beamView"));
-    view->setSource(&m_beam.image());
-    view->setFixedSize(m_beam.image().size());
     figuresLabel = new QLabel(this);
     figuresLabel->setObjectName(QStringLiteral("figuresLabel"));
     warningLabel = new QLabel(this);
@@ -105,26 +120,127 @@ ProjectorWindow::ProjectorWindow(const EditorState& state, QWidget* parent)
     warningLabel->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(title);
     layout->addLayout(rates);
     layout->addLayout(scanner);
+    layout->addLayout(zoom);
     layout->addWidget(view, 0, Qt::AlignHCenter);
     layout->addWidget(figuresLabel);
     layout->addWidget(warningLabel);
+    layout->addStretch();
 
-    auto changed = [this] { m_dirty = true; };
+    auto changed = [this] {
+        m_dirty = true;
+        emit settingsChanged();
+    };
     connect(rateBox, &QSpinBox::valueChanged, this, changed);
     connect(ratingBox, &QSpinBox::valueChanged, this, changed);
-    connect(originalBox, &QCheckBox::toggled, this, changed);
-    connect(zoomBox, &QComboBox::currentIndexChanged, this,
-            [this](int index) { setZoom(zoomBox->itemData(index).toInt()); });
-
-    // The rate is what one tries first; it takes the keys when the window opens.
-    rateBox->setFocus();
+    connect(originalBox, &QCheckBox::toggled, this, [this] { m_dirty = true; });
+    connect(zoomBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        setZoom(zoomBox->itemData(index).toInt());
+        emit settingsChanged();
+    });
+    // Docked, a number typed in gives the keys back to the editor when it is done, so that
+    // Delete or Ctrl+Z then edit the picture, not the number.
+    for (QSpinBox* box : {rateBox, ratingBox})
+        connect(box, &QSpinBox::editingFinished, this, [this, box] {
+            if (!isDetached())
+                box->clearFocus();
+        });
+    connect(detachButton, &QToolButton::clicked, this, [this] { setDetached(!isDetached()); });
+    connect(hideButton, &QToolButton::clicked, this, &ProjectorWindow::hideByUser);
 
     m_timer = new QTimer(this);
     m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, &ProjectorWindow::tick);
+
+    setAutoFillBackground(true);
+    // Without a main window (a benchmark) it is a window of its own.
+    if (parent) {
+        setDetached(false);
+        parent->installEventFilter(this);
+    }
+    showDetachButton();
+}
+
+void ProjectorWindow::setDetached(bool detached)
+{
+    const bool shown = !isHidden();
+    if (detached != isDetached()) {
+        if (detached) {
+            setWindowFlags(Qt::Window);
+            showDetachButton();
+            if (m_windowGeometry.isEmpty() || !restoreGeometry(m_windowGeometry))
+                resize(wholeSize());
+        } else {
+            m_windowGeometry = saveGeometry();
+            setWindowFlags(Qt::Widget);
+        }
+        if (shown)
+            show();
+        // Shown, the window knows its fonts; the beam then fits at its true size.
+        if (detached && shown && m_windowGeometry.isEmpty())
+            resize(wholeSize());
+        emit settingsChanged();
+    }
+    placeInDock();
+    showDetachButton();
+}
+
+void ProjectorWindow::showDetachButton()
+{
+    detachButton->setVisible(parentWidget() != nullptr);
+    detachButton->setText(isDetached() ? QStringLiteral("На место") : QStringLiteral("Открепить"));
+    detachButton->setToolTip(isDetached() ? QStringLiteral("Вернуть проектор в главное окно, справа от кнопок")
+                                          : QStringLiteral("Показать проектор в отдельном окне"));
+}
+
+ProjectorSettings ProjectorWindow::settings() const
+{
+    ProjectorSettings s;
+    s.shown = !isHidden();
+    s.detached = isDetached();
+    s.rate = rateBox->value();
+    s.rating = ratingBox->value();
+    s.zoom = zoomBox->currentData().toInt();
+    s.windowGeometry = isDetached() ? saveGeometry() : m_windowGeometry;
+    return s;
+}
+
+void ProjectorWindow::applySettings(const ProjectorSettings& s)
+{
+    if (s.rate > 0)
+        rateBox->setValue(s.rate);
+    if (s.rating > 0)
+        ratingBox->setValue(s.rating);
+    if (s.zoom > 0)
+        zoomBox->setCurrentIndex(zoomBox->findData(s.zoom));
+    m_windowGeometry = s.windowGeometry;
+    setDetached(s.detached);
+}
+
+QSize ProjectorWindow::wholeSize() const
+{
+    // The square view's height follows its width, which the plain size hint leaves out;
+    // the fonts and style sheet of a window not yet shown count once it is polished.
+    ensurePolished();
+    QSize size = sizeHint();
+    size.setHeight(std::max(size.height(), layout()->totalHeightForWidth(size.width())));
+    return size;
+}
+
+void ProjectorWindow::placeInDock()
+{
+    QWidget* host = parentWidget();
+    if (isDetached() || !host)
+        return;
+    setGeometry(QRect(m_dockTopLeft, QPoint(host->width() - 1 - kDockMargin, host->height() - 1 - kDockMargin)));
+}
+
+void ProjectorWindow::hideByUser()
+{
+    hide();
+    emit settingsChanged();
 }
 
 void ProjectorWindow::setIldaOriginal(ScanFrame frame)
@@ -139,8 +255,39 @@ void ProjectorWindow::setIldaOriginal(ScanFrame frame)
 void ProjectorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The rate is what one tries first; in a window of its own it takes the keys.
+    if (isDetached())
+        rateBox->setFocus();
     m_timer->start();
     tick();
+}
+
+void ProjectorWindow::closeEvent(QCloseEvent* event)
+{
+    // The detached window's close button hides it, as the hide button does.
+    event->ignore();
+    hideByUser();
+}
+
+void ProjectorWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (isDetached() && event->spontaneous())
+        emit settingsChanged();
+}
+
+void ProjectorWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isDetached() && event->spontaneous())
+        emit settingsChanged();
+}
+
+bool ProjectorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        placeInDock();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProjectorWindow::hideEvent(QHideEvent* event)
@@ -191,6 +338,12 @@ void ProjectorWindow::drawFrame(float keep)
     view->update();
 }
 
+QString ProjectorWindow::number(double v) const
+{
+    // The window's locale, as its spin boxes use it: one number format in one window.
+    return locale().toString(v, 'f', 1);
+}
+
 void ProjectorWindow::showFigures()
 {
     const ScanReadout& r = m_readout;
@@ -218,8 +371,9 @@ void ProjectorWindow::showFigures()
 void ProjectorWindow::setZoom(int zoom)
 {
     m_beam.setZoom(zoom);
-    view->setSource(&m_beam.image());
-    view->setFixedSize(m_beam.image().size());
+    view->setImage(&m_beam.image());
+    if (isDetached())
+        resize(wholeSize());
     m_dirty = true;
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "shell/dialogs.h"
+#include "shell/qt_translations.h"
 
 namespace orved {
 
@@ -16,7 +17,13 @@ std::optional<QString> runPicDialog(QWidget* parent, QFileDialog::AcceptMode mod
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Картинка для Orvanta (*.ovp)"));
+    const QString pictures = QStringLiteral("Картинка для Orvanta (*.ovp)");
+    // Open also takes ILDA files (they come in through the ILDA import); Save writes pictures only.
+    if (mode == QFileDialog::AcceptOpen)
+        dialog.setNameFilters({QStringLiteral("Картинки и файлы ILDA (*.ovp *.ild *.ILD)"), pictures, ildaFileFilter(),
+                               QStringLiteral("Все файлы (*)")});
+    else
+        dialog.setNameFilter(pictures);
     dialog.setDefaultSuffix(QStringLiteral("ovp"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!initialName.isEmpty())
@@ -43,7 +50,7 @@ std::optional<QString> QtDialogs::savePicFile(QWidget* parent, const QString& in
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(parent, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::warning(parent, boxTitle(BoxTitle::Warning), text, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
@@ -69,7 +76,7 @@ std::optional<bool> QtDialogs::askYesNoCancel(QWidget* parent, const QString& te
 
 void QtDialogs::showError(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, QStringLiteral("Error"), text, QMessageBox::Ok);
+    QMessageBox::critical(parent, boxTitle(BoxTitle::Error), text, QMessageBox::Ok);
 }
 
 void QtDialogs::showInformation(QWidget* parent, const QString& title, const QString& text)

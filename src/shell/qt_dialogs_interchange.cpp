@@ -11,10 +11,15 @@ const QString kImportTitle = QStringLiteral("Импорт ILDA");
 
 }  // namespace
 
+QString ildaFileFilter()
+{
+    return QStringLiteral("Файл ILDA (*.ild *.ILD)");
+}
+
 std::optional<QString> QtDialogs::openIldaFile(QWidget* parent)
 {
     const QString name = QFileDialog::getOpenFileName(parent, kImportTitle, QString(),
-                                                      QStringLiteral("Файл ILDA (*.ild *.ILD);;Все файлы (*)"));
+                                                      ildaFileFilter() + QStringLiteral(";;Все файлы (*)"));
     if (name.isEmpty())
         return std::nullopt;
     return name;

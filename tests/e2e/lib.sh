@@ -85,6 +85,8 @@ e2e_start_x() {
   e2e_wait "openbox to manage display $DISPLAY" e2e_has_window_manager
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  # The editor's remembered settings live here, never in the user's own.
+  export XDG_CONFIG_HOME="$E2E_TMP/config"
 }
 
 e2e_has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

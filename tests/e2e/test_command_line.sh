@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The command line in a real X server: --version and --help print and end without a window
+# The command line in a real X server: --version, --help and --help-all print and end without a window
 # (also without any display), a mistake ends with status 2, a file argument opens like the
 # open button, and a missing one is named in an error box.
 source "$(dirname "$0")/lib.sh"
@@ -11,6 +11,8 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$ORVED" --version) || fail "--version f
 grep -Eq '^orved [0-9]+\.[0-9]+\.[0-9]+$' <<<"$out" || fail "--version printed '$out'"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$ORVED" --help) || fail "--help failed without a display"
 grep -q -- '--version' <<<"$out" && grep -q 'файл' <<<"$out" || fail "--help printed '$out'"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$ORVED" --help-all) || fail "--help-all failed without a display"
+grep -q -- '-platform' <<<"$out" && grep -q 'файл' <<<"$out" || fail "--help-all printed '$out'"
 status=0
 err=$(env -u DISPLAY "$ORVED" --no-such-option 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended with status $status"
@@ -21,10 +23,12 @@ env -u DISPLAY "$ORVED" a.ovp b.ovp 2>/dev/null || status=$?
 
 e2e_start_x
 # With a display: still no window.
-"$ORVED" --version >/dev/null &
-pid=$!
-e2e_wait_exit "$pid" 10
-wait "$pid" || fail "--version ended with an error"
+for option in --version --help-all; do
+  "$ORVED" "$option" >/dev/null &
+  pid=$!
+  e2e_wait_exit "$pid" 10
+  wait "$pid" || fail "$option ended with an error"
+done
 
 # A file named relative to the folder opens; the caption names it in full.
 head -c 2048 /dev/urandom >"$work/pic.ovp"

@@ -36,6 +36,10 @@ void TestCommandLine::parse_data()
                              << "orved " ORVED_TEST_VERSION "\n";
     QTest::newRow("help") << QStringList{"orved", "--help"} << "" << true << 0 << "[файл]";
     QTest::newRow("short help") << QStringList{"orved", "-h"} << "" << true << 0 << "--version";
+    // --help lists --help-all, which Qt adds; it must print too, with Qt's own options.
+    QTest::newRow("help lists help-all") << QStringList{"orved", "--help"} << "" << true << 0 << "--help-all";
+    QTest::newRow("help-all") << QStringList{"orved", "--help-all"} << "" << true << 0 << "-platform <платформа>";
+    QTest::newRow("help-all, one dash") << QStringList{"orved", "-help-all", "pic.ovp"} << "" << true << 0 << "[файл]";
     QTest::newRow("help wins over a file") << QStringList{"orved", "pic.ovp", "--help"} << "" << true << 0 << "Usage";
     QTest::newRow("Qt's own options pass")
         << QStringList{"orved", "-platform", "xcb", "-reverse", "pic.ovp"} << "pic.ovp" << false << 0 << "";

@@ -1,16 +1,22 @@
-// The projector window from the main window's toolbar: it opens beside the editor without
-// blocking it, shows the picture's beam (pixels), follows edits and the scan rate on its
-// own timer, warns of flicker and lag, and shows an imported ILDA frame as it was.
+// The projector view from the main window's toolbar: it opens right of the controls (or
+// detached) without blocking the editor, shows the picture's beam (pixels), follows edits
+// and the scan rate on its own timer, warns of flicker and lag, shows an imported ILDA frame
+// as it was, writes its numbers in one format, and is remembered between runs.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/main_window.h"
 #include "ilda/ilda_builder.h"
 #include "shell/base_form.h"
+#include "shell/beam_view.h"
 #include "shell/projector_window.h"
 #include "shell/widgets/paint_box.h"
 #include "shell/widgets/speed_button.h"
@@ -21,14 +27,20 @@ using namespace orved::testing;
 class TestProjectorWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
-    void opensBesideTheEditor();
+    void opensBesideTheControls();
+    void detaches();
     void showsThePictureAndFollowsEdits();
     void scanRateChangesTheImage();
     void warnings_data();
     void warnings();
     void ildaFrameAsItWas();
+    void oneNumberFormat_data();
+    void oneNumberFormat();
+    void rememberedBetweenRuns();
+    void badSettingsIgnored();
 
 private:
     ProjectorWindow* open();
@@ -52,10 +64,18 @@ int beamPixels(const QImage& image)
 
 }  // namespace
 
+void TestProjectorWindow::initTestCase()
+{
+    // The read-out's numbers below are written as a Russian user sees them.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
 void TestProjectorWindow::init()
 {
     m_window = std::make_unique<MainWindow<>>();
     m_form = &m_window->form;
+    // Room for the view beside the controls (the offscreen screen is smaller).
+    m_form->resize(1280, 990);
     QVERIFY(m_window->show());
 }
 
@@ -75,7 +95,7 @@ ProjectorWindow* TestProjectorWindow::open()
     return w;
 }
 
-void TestProjectorWindow::opensBesideTheEditor()
+void TestProjectorWindow::opensBesideTheControls()
 {
     QCOMPARE(m_form->SpeedButtonProjector->geometry(), QRect(832, 0, 23, 22));
     // No control of the toolbar lies under the new button.
@@ -85,13 +105,54 @@ void TestProjectorWindow::opensBesideTheEditor()
     ProjectorWindow* w = open();
     QVERIFY(w);
     QVERIFY(w->isVisible());
-    QVERIFY(w->isWindow());
-    QCOMPARE(w->windowModality(), Qt::NonModal);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Проектор"));
-    // A second click shows the same window again.
-    w->hide();
+    QVERIFY(!w->isWindow());
+    QCOMPARE(w->parentWidget(), m_form);
+    // As maximised on a 1280 × 1024 screen: right of the controls, under the toolbar,
+    // inside the window, covering none of the
+    // surface, the preview and the groups.
+    QCOMPARE(w->y(), m_form->PaintBoxDraw->y());
+    QVERIFY(w->x() > m_form->GroupBoxMade->geometry().right());
+    QVERIFY2(m_form->rect().contains(w->geometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(m_form->width()).arg(m_form->height())));
+    for (QWidget* c : {static_cast<QWidget*>(m_form->PaintBoxDraw), static_cast<QWidget*>(m_form->PaintBoxView),
+                       static_cast<QWidget*>(m_form->GroupBoxMade), static_cast<QWidget*>(m_form->GroupBox1)})
+        QVERIFY2(!c->geometry().intersects(w->geometry()), qPrintable(c->objectName()));
+    QVERIFY(w->view->width() >= 256 && w->view->width() == w->view->height());
+    // The view follows the window's size.
+    m_form->resize(m_form->width() + 40, m_form->height());
+    QTRY_COMPARE(w->geometry().right(), m_form->width() - 9);
+    // The button hides it; the next click shows the same view again.
+    QTest::mouseClick(m_form->SpeedButtonProjector, Qt::LeftButton);
+    QVERIFY(w->isHidden());
     QCOMPARE(open(), w);
     QVERIFY(w->isVisible());
+    // So does its own hide button.
+    QTest::mouseClick(w->hideButton, Qt::LeftButton);
+    QVERIFY(w->isHidden());
+}
+
+void TestProjectorWindow::detaches()
+{
+    ProjectorWindow* w = open();
+    QVERIFY(w);
+    QTest::mouseClick(w->detachButton, Qt::LeftButton);
+    QVERIFY(w->isWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->windowModality(), Qt::NonModal);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Проектор"));
+    // In a window of its own the beam shows at its true size, and the rate takes the keys.
+    QCOMPARE(w->view->size(), w->beamImage().size());
+    QTRY_VERIFY(w->rateBox->hasFocus());
+    // Closing the window hides it; the button shows it again, still detached.
+    w->close();
+    QVERIFY(w->isHidden());
+    QCOMPARE(open(), w);
+    QVERIFY(w->isWindow());
+    QTest::mouseClick(w->detachButton, Qt::LeftButton);
+    QVERIFY(!w->isWindow());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->parentWidget(), m_form);
+    QCOMPARE(w->y(), m_form->PaintBoxDraw->y());
 }
 
 void TestProjectorWindow::showsThePictureAndFollowsEdits()
@@ -103,7 +164,15 @@ void TestProjectorWindow::showsThePictureAndFollowsEdits()
     const int centre = int(BeamImage::pixelOf(127, 2));
     QVERIFY(qGreen(img.pixel(centre, centre)) > 200);
     QVERIFY(beamPixels(img) < 50);
-    QVERIFY(w->view->grab().toImage().pixel(centre, centre) == img.pixel(centre, centre));
+    // The view shows it, scaled to the room it has.
+    const double scale = double(w->view->width()) / img.width();
+    const QImage shown = w->view->grab().toImage();
+    int brightest = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            brightest = std::max(brightest, qGreen(shown.pixel(int(centre * scale) + dx, int(centre * scale) + dy)));
+    QVERIFY2(brightest > 40, qPrintable(QString::number(brightest)));
+    QCOMPARE(shown.pixel(4, 4) & 0xFFFFFF, 0u);
 
     // A circle from the figure buttons: the window follows by itself.
     m_form->SpeedButtonCucleClick();
@@ -224,6 +293,97 @@ void TestProjectorWindow::ildaFrameAsItWas()
     QVERIFY(qGreen(at(100, 128)) > 40);
     QCOMPARE(at(118, 40) & 0xFFFFFF, 0u);
     QCOMPARE(at(157, 84) & 0xFFFFFF, 0u);
+}
+
+void TestProjectorWindow::oneNumberFormat_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+void TestProjectorWindow::oneNumberFormat()
+{
+    QFETCH(QLocale, locale);
+    // The windows take the user's locale when they are made.
+    QLocale::setDefault(locale);
+    init();
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    m_form->SpeedButtonCucleClick();
+    ProjectorWindow* w = open();
+    QVERIFY(w);
+    // The rates with the locale's group separator, the frame rate with its decimal point.
+    QVERIFY2(w->rateBox->text().startsWith(locale.toString(30000)), qPrintable(w->rateBox->text()));
+    QVERIFY2(w->ratingBox->text().startsWith(locale.toString(30000)), qPrintable(w->ratingBox->text()));
+    QVERIFY2(w->figuresLabel->text().contains(locale.toString(117.2, 'f', 1)), qPrintable(w->figuresLabel->text()));
+}
+
+void TestProjectorWindow::rememberedBetweenRuns()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("orved.conf"));
+    const auto settings = [&file] { return std::make_unique<QSettings>(file, QSettings::IniFormat); };
+    // A first run with no settings: nothing shown; the user opens the view, sets it up and
+    // detaches it.
+    m_form->useSettings(settings());
+    QVERIFY(!m_form->projectorWindow());
+    ProjectorWindow* w = open();
+    QVERIFY(w);
+    w->rateBox->setValue(20000);
+    w->ratingBox->setValue(12000);
+    w->zoomBox->setCurrentIndex(w->zoomBox->findData(1));
+    QTest::mouseClick(w->detachButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    m_window.reset();
+
+    // The next run shows it as it was left.
+    init();
+    m_form->useSettings(settings());
+    w = m_form->projectorWindow();
+    QVERIFY(w);
+    QVERIFY(!w->isHidden());
+    QVERIFY(w->isWindow());
+    QCOMPARE(w->rateBox->value(), 20000);
+    QCOMPARE(w->ratingBox->value(), 12000);
+    QCOMPARE(w->zoomBox->currentData().toInt(), 1);
+    QCOMPARE(w->beamImage().width(), 256);
+    // Put back beside the controls and hidden there: the run after shows nothing, and the
+    // view comes back docked.
+    QTest::mouseClick(w->detachButton, Qt::LeftButton);
+    QTest::mouseClick(m_form->SpeedButtonProjector, Qt::LeftButton);
+    QVERIFY(w->isHidden());
+    m_window.reset();
+    init();
+    m_form->useSettings(settings());
+    QVERIFY(!m_form->projectorWindow() || m_form->projectorWindow()->isHidden());
+    w = open();
+    QVERIFY(w);
+    QVERIFY(!w->isWindow());
+    QCOMPARE(w->rateBox->value(), 20000);
+}
+
+void TestProjectorWindow::badSettingsIgnored()
+{
+    // A settings file edited by hand: numbers out of range or not numbers count as unset.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("orved.conf"));
+    {
+        QSettings s(file, QSettings::IniFormat);
+        s.setValue(QStringLiteral("projector/shown"), true);
+        s.setValue(QStringLiteral("projector/rate"), 5);
+        s.setValue(QStringLiteral("projector/rating"), QStringLiteral("fast"));
+        s.setValue(QStringLiteral("projector/zoom"), 99);
+        s.setValue(QStringLiteral("projector/windowGeometry"), QByteArray("garbage"));
+    }
+    m_form->useSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    ProjectorWindow* w = m_form->projectorWindow();
+    QVERIFY(w);
+    QVERIFY(!w->isHidden());
+    QCOMPARE(w->rateBox->value(), kDefaultScanRate);
+    QCOMPARE(w->ratingBox->value(), kDefaultScannerRating);
+    QCOMPARE(w->zoomBox->currentData().toInt(), 2);
+    QVERIFY(!w->isWindow());
 }
 
 QTEST_MAIN(TestProjectorWindow)
