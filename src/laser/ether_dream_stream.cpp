@@ -63,7 +63,8 @@ void Stream::setPointRate(uint32_t pointsPerSecond)
 int Stream::highMark() const
 {
     const size_t frame = std::max(m_current.size(), m_next.size());
-    const int byTime = int(int64_t(m_rate) * kBufferTimeUs / 1'000'000);
+    const int64_t time = std::clamp(m_lateUs * 2, kBufferTimeUs, kMaxBufferTimeUs);
+    const int byTime = int(int64_t(m_rate) * time / 1'000'000);
     const int byFrames = int(frame * 5 / 2);
     const int capacity = std::max(m_status.bufferCapacity, int(kMinChunk) * 2);
     return std::clamp(std::max(byTime, byFrames), int(kMinChunk) * 2, capacity - 1);
@@ -329,6 +330,12 @@ void Stream::advanceArming(int64_t nowUs)
 
 void Stream::tick(int64_t nowUs)
 {
+    // Only while lit do ticks come often enough to measure how late they are; the measure
+    // forgets slowly (over some ten thousand ticks, half a minute).
+    if (isLit(m_status.state) && m_lastTickUs >= 0)
+        m_lateUs = std::max(nowUs - m_lastTickUs, m_lateUs - m_lateUs / 10000);
+    m_lastTickUs = nowUs;
+    m_status.longestWaitUs = std::max(m_status.longestWaitUs, m_lateUs);
     if (!m_waiting.empty() && nowUs - m_waiting.front().sentUs > kAnswerTimeoutUs) {
         fail(LaserFault::NoAnswer);
         m_waiting.clear();

@@ -14,7 +14,8 @@ namespace orved::etherdream {
 
 inline constexpr int kDefaultCapacity = 1800;  // the smallest buffer an Ether Dream has
 inline constexpr int64_t kAnswerTimeoutUs = 1'500'000;
-inline constexpr int64_t kBufferTimeUs = 24'000;  // the time of points kept in the DAC
+inline constexpr int64_t kBufferTimeUs = 24'000;  // the time of points kept in the DAC, at least
+inline constexpr int64_t kMaxBufferTimeUs = 250'000;
 
 class Stream {
 public:
@@ -80,7 +81,11 @@ private:
     uint32_t m_rateToQueue = 0;  // a new rate not yet sent to the DAC
     bool m_rateBitPending = false;
     int m_armAttempts = 0;
-    bool m_filled = false;  // points went in since the DAC was prepared
+    bool m_filled = false;
+    // The longest recent wait between two ticks: on a busy machine the buffer grows to cover
+    // it, so that a late turn of the event loop does not run the DAC dry.
+    int64_t m_lastTickUs = -1;
+    int64_t m_lateUs = 0;  // points went in since the DAC was prepared
 };
 
 }  // namespace orved::etherdream

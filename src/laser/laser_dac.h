@@ -35,6 +35,7 @@ struct LaserStatus {
     uint32_t underflows = 0;  // times the DAC ran dry and the stream was started again
     uint32_t naksFull = 0;
     uint32_t naksInvalid = 0;
+    int64_t longestWaitUs = 0;  // the longest the host kept the DAC waiting for points
 };
 
 inline bool isLit(LaserState s)

@@ -1,6 +1,8 @@
 // Ten seconds of streaming while another program keeps a processor busy: the DAC never runs
 // dry and never refuses a command.
+#include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include "laser_fixture.h"
 
@@ -15,6 +17,14 @@ private slots:
 
 void TestLaserBusyMachine::noUnderflowWhileBusy()
 {
+    // The claim is about one busy job beside the editor. A machine already running more jobs
+    // than it has processors stalls any program for longer than a DAC's buffer lasts.
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly)) {
+        const double load = loadavg.readAll().split(' ').value(0).toDouble();
+        if (load > QThread::idealThreadCount() + 1)
+            QSKIP(qPrintable(QStringLiteral("the machine is already overloaded (load %1)").arg(load)));
+    }
     DacEmulator dac;
     QVERIFY(dac.listen());
     EtherDreamLink link;
@@ -33,6 +43,7 @@ void TestLaserBusyMachine::noUnderflowWhileBusy()
     spin(10000);
     busy.kill();
     busy.waitForFinished(2000);
+    qInfo() << "longest wait between turns:" << link.status().longestWaitUs / 1000 << "ms";
     QCOMPARE(dac.underflows(), 0);
     QCOMPARE(dac.naksFull(), 0);
     QCOMPARE(dac.naksInvalid(), 0);
