@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kMinChunk = 64;            // fewer points per data command cost more than they bring
 constexpr int64_t kIdlePingUs = 250'000;    // a quiet connection still hears the DAC's stop state
-constexpr int64_t kDrainPingUs = 2'000;     // while the dark move out plays
+constexpr int64_t kDarkHoldUs = 20'000;     // dark at the centre after the move out
 constexpr int64_t kDrainSlackUs = 500'000;  // beyond the buffer's own time
 constexpr int kMaxArmAttempts = 4;
 
@@ -63,11 +63,17 @@ void Stream::setPointRate(uint32_t pointsPerSecond)
 int Stream::highMark() const
 {
     const size_t frame = std::max(m_current.size(), m_next.size());
-    const int64_t time = std::clamp(m_lateUs * 2, kBufferTimeUs, kMaxBufferTimeUs);
+    const int64_t time = std::clamp(m_lateUs * 2, m_bufferTimeUs, kMaxBufferTimeUs);
     const int byTime = int(int64_t(m_rate) * time / 1'000'000);
     const int byFrames = int(frame * 5 / 2);
     const int capacity = std::max(m_status.bufferCapacity, int(kMinChunk) * 2);
     return std::clamp(std::max(byTime, byFrames), int(kMinChunk) * 2, capacity - 1);
+}
+
+size_t Stream::darkHoldPoints() const
+{
+    const size_t byTime = size_t(int64_t(m_rate) * kDarkHoldUs / 1'000'000);
+    return std::clamp(byTime, size_t(kLeadPoints), size_t(std::max(m_status.bufferCapacity / 4, kLeadPoints)));
 }
 
 int Stream::estimatedFullness(int64_t nowUs) const
@@ -190,6 +196,7 @@ void Stream::fail(LaserFault fault)
 void Stream::restart()
 {
     ++m_status.underflows;
+    m_armAttempts = 0;
     m_status.state = LaserState::Arming;
     m_sending.clear();
     m_cursor = 0;
@@ -222,6 +229,7 @@ void Stream::reply(const DacResponse& r, uint8_t expected)
             if (s != LaserState::Arming)
                 return;
             if (r.response == kAck) {
+                m_armAttempts = 0;
                 m_status.state = LaserState::Filling;
                 m_needLeadIn = true;
                 m_filled = false;
@@ -238,6 +246,8 @@ void Stream::reply(const DacResponse& r, uint8_t expected)
         case kData:
             if (r.response == kNakFull) {
                 m_cursor = m_chunkStart;  // the DAC took none of it; the same points go again
+                if (s == LaserState::Stopping && m_cursor >= m_sending.size())
+                    m_leadOutSent = false;
             } else if (r.response == kNakInvalid && (isLit(s) || s == LaserState::Stopping)) {
                 if (s == LaserState::Stopping)
                     m_status.state = LaserState::Disarmed;
@@ -377,10 +387,15 @@ void Stream::advance(int64_t nowUs)
                 return;
             }
             if (!m_leadOutSent) {
+                if (m_status.bufferCapacity - estimatedFullness(nowUs) < kLeadPoints + int(darkHoldPoints()))
+                    return;  // it goes in whole once the DAC has room
+                // The dark move to the centre, then the beam held dark there long enough for
+                // the stop to arrive while only dark points are playing.
                 const LaserPoint last = m_sending.empty() ? LaserPoint{} : m_sending.back();
                 std::vector<DacPoint> out;
                 for (const LaserPoint& p : leadOut(last))
                     out.push_back(DacPoint{0, p});
+                out.resize(out.size() + darkHoldPoints(), DacPoint{0, LaserPoint{}});
                 appendData(m_out, out);
                 m_waiting.push_back(Pending{kData, nowUs});
                 m_lastSentUs = nowUs;
@@ -388,14 +403,9 @@ void Stream::advance(int64_t nowUs)
                 m_leadOutSent = true;
                 return;
             }
-            // The stop waits until only dark points are left to play.
-            if (m_dac.playback != Playback::Playing || m_dac.bufferFullness <= kLeadPoints ||
-                nowUs >= m_stopDeadlineUs) {
+            if (m_dac.playback != Playback::Playing || estimatedFullness(nowUs) <= int(darkHoldPoints()) ||
+                nowUs >= m_stopDeadlineUs)
                 send(kStop, nowUs);
-                return;
-            }
-            if (nowUs - m_lastSentUs >= kDrainPingUs)
-                send(kPing, nowUs);
             return;
         case LaserState::Disarmed:
         case LaserState::EmergencyStopped:

@@ -3,6 +3,7 @@
 // queues rate changes for a frame boundary, and acts on every reply.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -32,6 +33,9 @@ public:
     void setFrame(LaserFrame frame);
     void setPointRate(uint32_t pointsPerSecond);
     void setBufferCapacity(int points);
+    // The least time of points kept in the DAC: short for a quick answer to edits, long where
+    // only steadiness counts (a script playing a file).
+    void setBufferTime(int64_t us) { m_bufferTimeUs = std::clamp(us, int64_t(1000), kMaxBufferTimeUs); }
     void arm(int64_t nowUs);
     void stop(int64_t nowUs);
     void emergencyStop(int64_t nowUs);
@@ -49,6 +53,7 @@ private:
     void send(uint8_t command, int64_t nowUs);
     void reply(const DacResponse& r, uint8_t expected);
     void advance(int64_t nowUs);
+    size_t darkHoldPoints() const;
     void advanceArming(int64_t nowUs);
     bool sendChunk(int64_t nowUs);
     void startFrame();
@@ -85,7 +90,8 @@ private:
     // The longest recent wait between two ticks: on a busy machine the buffer grows to cover
     // it, so that a late turn of the event loop does not run the DAC dry.
     int64_t m_lastTickUs = -1;
-    int64_t m_lateUs = 0;  // points went in since the DAC was prepared
+    int64_t m_lateUs = 0;
+    int64_t m_bufferTimeUs = kBufferTimeUs;  // points went in since the DAC was prepared
 };
 
 }  // namespace orved::etherdream

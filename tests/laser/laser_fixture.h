@@ -44,6 +44,11 @@ inline void spin(int ms)
     spinUntil([] { return false; }, ms);
 }
 
+// What these tests check is the protocol, not the machine's speed: a buffer long enough
+// that a loaded test machine does not run the DAC dry. The busy-machine test and the
+// benchmark measure the short buffer.
+inline constexpr int kTestBufferMs = 120;
+
 // Waits, the event loop running, until the link's state is s; false after timeoutMs.
 inline bool waitForState(const EtherDreamLink& link, LaserState s, int timeoutMs = 3000)
 {

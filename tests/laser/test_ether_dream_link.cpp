@@ -32,6 +32,7 @@ void TestEtherDreamLink::init()
     m_dac = std::make_unique<DacEmulator>();
     QVERIFY(m_dac->listen());
     m_link = std::make_unique<EtherDreamLink>();
+    m_link->setBufferTime(kTestBufferMs);
     m_link->connectTo(QStringLiteral("127.0.0.1"), m_dac->port());
     QVERIFY(waitForState(*m_link, LaserState::Disarmed));
 }

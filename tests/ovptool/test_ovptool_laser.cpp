@@ -89,11 +89,24 @@ void TestOvptoolLaser::playsTheStarExactlyAndStops()
         runTool({QStringLiteral("play"), path, QStringLiteral("--dac"), QStringLiteral("127.0.0.1:%1").arg(dac.port()),
                  QStringLiteral("--pps"), QStringLiteral("30000"), QStringLiteral("--seconds"), QStringLiteral("3")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    // The dark move in, whole frames, then the dark move back to the centre and the beam held
+    // dark there until the stop.
+    const auto& played = dac.played();
+    const auto lastLit =
+        std::find_if(played.rbegin(), played.rend(), [](const PlayedPoint& pp) { return pp.point.point.lit(); });
+    const std::vector<PlayedPoint> lit(played.begin(), lastLit.base());
+    QCOMPARE((lit.size() - kLeadPoints) % kPointCount, size_t(0));
     QString why;
-    const int frames = wholeFrames(dac.played(), {pictureFrame(p, LaserSettings{})}, why);
+    const int frames = wholeFrames(lit, {pictureFrame(p, LaserSettings{})}, why);
     // Three seconds at 30000 points per second, in frames of 256, and what the DAC held when
     // the stop came (at most a quarter of a second on a busy machine).
     QVERIFY2(frames > 300 && frames <= 400, qPrintable(why + QString::number(frames)));
+    const LaserFrame out = leadOut(pictureFrame(p, LaserSettings{}).back());
+    QVERIFY(played.size() >= lit.size() + out.size());
+    for (size_t k = 0; k < out.size(); ++k)
+        QCOMPARE(played[lit.size() + k].point.point, out[k]);
+    for (size_t k = lit.size(); k < played.size(); ++k)
+        QVERIFY(!played[k].point.point.lit());
     for (const PlayedPoint& pp : dac.played())
         QCOMPARE(pp.rate, uint32_t(30000));
     QCOMPARE(dac.underflows(), 0);
@@ -101,12 +114,6 @@ void TestOvptoolLaser::playsTheStarExactlyAndStops()
     QCOMPARE(dac.naksInvalid(), 0);
     QCOMPARE(dac.commands().back(), etherdream::kStop);
     QCOMPARE(dac.estops(), 0);
-    // The last points played are the dark move back to the centre.
-    const LaserFrame out = leadOut(pictureFrame(p, LaserSettings{}).back());
-    const auto& played = dac.played();
-    QVERIFY(played.size() > out.size());
-    QCOMPARE(played.back().point.point, out.back());
-    QVERIFY(!played[played.size() - 2].point.point.lit());
 }
 
 void TestOvptoolLaser::refusesAStillBeam()

@@ -144,6 +144,8 @@ int commandPlay(const std::vector<std::string>& argv)
     char* argvQt[] = {name, nullptr};
     QCoreApplication app(argc, argvQt);
     orved::EtherDreamLink link;
+    // A script wants steadiness, not a quick answer to edits: a tenth of a second in the DAC.
+    link.setBufferTime(100);
     int result = kExitOk;
     std::string failure;
     bool stopping = false;

@@ -25,10 +25,13 @@ EtherDreamLink::EtherDreamLink(QObject* parent) : QObject(parent)
     connect(&m_connectTimeout, &QTimer::timeout, this, &EtherDreamLink::onClosed);
 }
 
-// Dark before the connection goes: closing the program or the panel is an emergency stop.
+// Dark before the connection goes: closing the program or the panel while the beam may be lit
+// is an emergency stop. After a clean stop the DAC is idle and left as it is.
 EtherDreamLink::~EtherDreamLink()
 {
-    emergencyStop();
+    const LaserState s = m_stream.status().state;
+    if (s != LaserState::Disarmed && s != LaserState::EmergencyStopped)
+        emergencyStop();
     if (m_socket.state() == QAbstractSocket::ConnectedState)
         m_socket.flush();
     m_closing = true;

@@ -24,6 +24,7 @@ public:
     void disconnectFrom();
     // The buffer size the DAC announces in its broadcasts, when it is known.
     void setBufferCapacity(int points);
+    void setBufferTime(int milliseconds) { m_stream.setBufferTime(int64_t(milliseconds) * 1000); }
 
     void setFrame(LaserFrame frame) override;
     void setPointRate(uint32_t pointsPerSecond) override;
