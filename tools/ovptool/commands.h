@@ -13,6 +13,8 @@ int commandFigure(const std::vector<std::string>& argv);
 int commandSimulate(const std::vector<std::string>& argv);
 int commandText(const std::vector<std::string>& argv);
 int commandEqualize(const std::vector<std::string>& argv);
+int commandDacs(const std::vector<std::string>& argv);
+int commandPlay(const std::vector<std::string>& argv);
 
 // The names of the figure kinds, for messages.
 extern const char* const kFigureKinds;

@@ -35,6 +35,15 @@ Commands:
                         where it is slow) and print the frame rate, path length,
                         longest jump, the points the mirrors miss and a flicker
                         warning; an ILDA frame is taken as it is, blanking and all
+  dacs                  list the Ether Dream laser DACs heard on the network (their
+                        broadcasts on UDP port 7654), one line each with its address
+  play FILE --dac HOST[:PORT]
+                        show a picture on an Ether Dream DAC (TCP port 7765 unless
+                        given) until Ctrl+C, SIGTERM or --seconds, then stop cleanly:
+                        the beam moves dark from the centre before it is lit and back
+                        after; .ovp in green at full size; an ILDA file plays its
+                        frames in order with their own blanking and colours; a picture
+                        that would hold the beam still is refused
 
 ILDA input (info, convert):
   --frame N             the frame to take, counted from 1 (default: the first
@@ -54,7 +63,12 @@ Output (convert, figure, text, equalize):
   --color RRGGBB        ILDA format 5: colour of the points (default 00FF00)
   --scale N             SVG and PNG: pixels per coordinate step, 1..16 (default 1,
                         a 256 x 256 picture)
-Projector (info, simulate):
+Laser (dacs, play):
+  --seconds S           dacs: listen S seconds (default 2); play: stop after S
+                        seconds (default: until Ctrl+C or SIGTERM)
+  --listen ADDRESS      dacs: the local IPv4 address to listen on (default 0.0.0.0)
+  --frame-ms MS         play: how long each ILDA frame shows (default 40)
+Projector (info, simulate; --pps also play):
   --pps N               scan rate, 1000..100000 points per second (default 30000)
   --rating N            the scanners' rating: points per second at which they draw
                         the ILDA test frame at 8 degrees, 1000..100000 (default 30000)
@@ -120,6 +134,10 @@ int main(int argc, char** argv)
             return commandEqualize(args);
         if (command == "simulate")
             return commandSimulate(args);
+        if (command == "dacs")
+            return commandDacs(args);
+        if (command == "play")
+            return commandPlay(args);
         return usageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         return usageError(e.what());
