@@ -101,6 +101,7 @@ private slots:
     void svgCancelled();
     void svgErrors_data();
     void svgErrors();
+    void svgDecoderFailureKeepsPicture();
     void textImport_data();
     void textImport();
     void textErrorsAndCancel();
@@ -290,6 +291,26 @@ void TestDrawingButtons::svgErrors()
     QCOMPARE(ed.PointX, before.PointX);
     QCOMPARE(ed.UndoX, before.UndoX);
     QCOMPARE(ed.FigureType, before.FigureType);
+}
+
+// The decoding process fails (here a stand-in that ends at once): its message in an error
+// box, no question, and the picture and the undo snapshot as they were.
+void TestDrawingButtons::svgDecoderFailureKeepsPicture()
+{
+    const QByteArray realDecoder = qgetenv("ORVED_DECODE_HELPER");
+    const QString fake = writeFile("fake-decoder", "#!/bin/sh\nexit 7\n");
+    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("ORVED_DECODE_HELPER", QFile::encodeName(fake));
+    Editor& ed = m_form->editor();
+    QTest::mouseClick(m_form->SpeedButtonStars, Qt::LeftButton);
+    const EditorState before = ed;
+    clickSvg(writeFile("square.svg", kSquare));
+    qputenv("ORVED_DECODE_HELPER", realDecoder);
+    QCOMPARE(m_ui->errors,
+             QStringList{QStringLiteral("Не удалось прочитать рисунок: программа разбора завершилась с кодом 7")});
+    QCOMPARE(m_ui->marginAsked, 0);
+    QCOMPARE(ed.PointX, before.PointX);
+    QCOMPARE(ed.UndoX, before.UndoX);
 }
 
 void TestDrawingButtons::textImport_data()

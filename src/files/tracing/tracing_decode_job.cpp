@@ -71,31 +71,29 @@ TracingPicture TracingDecodeJob::cannotRead(const QString& why) const
                                        .arg(why));
 }
 
-void TracingDecodeJob::startDrawing(const QByteArray& svg)
+void TracingDecodeJob::begin(bool drawing, qsizetype replyLimit)
 {
     if (m_running)
         cancel();
     ++m_generation;
     m_running = true;
     m_cancelled = false;
-    m_drawingMode = true;
+    m_drawingMode = drawing;
     m_drawing = {};
     m_reply.clear();
-    m_replyLimit = drawingReplyLimit();
+    m_replyLimit = replyLimit;
+}
+
+void TracingDecodeJob::startDrawing(const QByteArray& svg)
+{
+    begin(true, drawingReplyLimit());
     run({QStringLiteral("drawing")}, svg);
 }
 
 void TracingDecodeJob::start(const QString& path, QSize size, TracingFit fit)
 {
-    if (m_running)
-        cancel();
-    ++m_generation;
-    m_running = true;
-    m_cancelled = false;
-    m_drawingMode = false;
-    m_reply.clear();
+    begin(false, decodeReplyLimit(size));
     m_size = size;
-    m_replyLimit = decodeReplyLimit(size);
 
     const QString extension = QFileInfo(path).suffix();
     // An unknown extension is refused before the file is touched.

@@ -63,6 +63,8 @@ private:
     void finish(const TracingPicture& result);
     void finishSoon(const TracingPicture& result);
     void stopChild();
+    // A new job: the one still running cancelled, the answer's kind and size set.
+    void begin(bool drawing, qsizetype replyLimit);
     void run(const QStringList& arguments, const QByteArray& input);
     TracingPicture cannotRead(const QString& why) const;
 
