@@ -109,10 +109,12 @@ CROSS_LIBS := qt6-base-dev qt6-svg-dev libgl1-mesa-dev libjpeg62-turbo-dev libem
 CROSS_PACKAGES := g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
                   $(foreach a,$(CROSS_ARCHES),$(addsuffix :$(a),$(CROSS_LIBS)))
 PACKAGES += $(CROSS_PACKAGES)
-# What the cross legs build and run: the core's tests (no X server, no child processes,
-# which qemu-user without binfmt could not start) and ovptool.
-CROSS_TESTS := test_figures_sinus test_figures_sinus_table test_figures_generators test_figures_second_half \
-               test_figures_dispatch test_editing_core test_scanner_model test_scan_readout test_picture_file
+# What the cross legs build and run under emulation: the whole figure table against amd64's
+# (a plain program: Debian 12's qemu-user 7.2 hangs, or on armhf crashes, as soon as a
+# program starts a thread, so the Qt Test programs, whose watchdog is a thread, cannot run
+# there), then ovptool's figures. CROSS_TESTS may name more tests where the emulator can.
+CROSS_TESTS := test_figures_sinus_table_bytes
+CROSS_TARGETS := ovptool sinus_table_check
 CROSS_JOBS ?= 2
 
 .PHONY: cross-test package-arm64 $(foreach a,$(CROSS_ARCHES),cross-configure-$(a) cross-build-$(a) cross-test-$(a))
@@ -136,7 +138,7 @@ $(foreach a,$(CROSS_ARCHES),build-$(a)/build.ninja): build-%/build.ninja: | deps
 $(foreach a,$(CROSS_ARCHES),cross-configure-$(a)): cross-configure-%: build-%/build.ninja
 
 $(foreach a,$(CROSS_ARCHES),cross-build-$(a)): cross-build-%: cross-configure-%
-	cmake --build build-$* -j$(CROSS_JOBS) --target ovptool $(CROSS_TESTS)
+	cmake --build build-$* -j$(CROSS_JOBS) --target $(CROSS_TARGETS)
 
 $(foreach a,$(CROSS_ARCHES),cross-test-$(a)): cross-test-%: cross-build-% build
 	ctest --test-dir build-$* --output-on-failure -j2 -R '^($(subst $(eval) ,|,$(strip $(CROSS_TESTS))))$$'

@@ -85,7 +85,7 @@ TracingPicture parseDecodeReply(const QByteArray& reply, QSize box)
         pictureWidth > kMaxReportedSide || pictureHeight > kMaxReportedSide)
         return badReply();
     const qsizetype rowBytes = qsizetype(width) * 4;
-    if (reply.size() != kImageHeader + rowBytes * height)
+    if (reply.size() != kImageHeader + rowBytes * qsizetype(height))
         return badReply();
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
