@@ -44,7 +44,8 @@ public:
     DroppedSvgUi(DrawingUi& ui, const QString& name) : m_ui(ui), m_name(QFile::encodeName(name).toStdString()) {}
 
     std::optional<std::string> askSvgFile() override { return m_name; }
-    std::optional<int> askSvgMargin(const std::vector<Outline>& drawing) override { return m_ui.askSvgMargin(drawing); }
+    std::optional<DrawingStrokes> decodeSvg(const QByteArray& svg) override { return m_ui.decodeSvg(svg); }
+    std::optional<DrawingPicture> askSvgMargin(const Strokes& drawing) override { return m_ui.askSvgMargin(drawing); }
     std::optional<TextChoice> askText() override { return m_ui.askText(); }
     void showError(const std::string& text) override { m_ui.showError(text); }
     void showInformation(const std::string& title, const std::string& text) override
