@@ -239,6 +239,12 @@ e2e_wait_no_box() {
 # The 512 point bytes of picture file $1, in hex.
 e2e_points_of() { { head -c 256 "$1"; tail -c +1025 "$1" | head -c 256; } | od -v -An -tx1 | tr -d ' \n'; }
 
+# The points of the start picture (every point at 127, 127), in hex.
+E2E_START_POINTS=$(printf '7f%.0s' $(seq 1 512))
+
+# Picture file $1 exists and holds points other than the start picture.
+e2e_holds_figure() { [ -f "$1" ] && [ "$(e2e_points_of "$1")" != "$E2E_START_POINTS" ]; }
+
 # The autosave interval in seconds, as the editor has it.
 e2e_avtosave_seconds() {
   local ms
