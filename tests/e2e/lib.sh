@@ -251,3 +251,18 @@ e2e_avtosave_seconds() {
   ms=$(sed -n 's/.*kAvtoSaveInterval = \([0-9]*\);.*/\1/p' "$ORVED_SOURCE_DIR/src/files/autosave.h")
   echo $((${ms:-10000} / 1000))
 }
+
+# Answers «Нет» (its key is Н) in box $2 of process $1; typed again while the box stays,
+# since a key typed before the box holds the focus is lost.
+e2e_answer_no() {
+  local i
+  for i in 1 2 3; do
+    xdotool windowactivate --sync "$2" 2>/dev/null || true
+    sleep 0.3
+    xdotool type --delay 50 'н'
+    sleep 1
+    kill -0 "$1" 2>/dev/null || return 0
+    e2e_other_windows "$1" | grep -qx "$2" || return 0
+  done
+  fail "«Нет» was not taken by box $2"
+}

@@ -46,8 +46,7 @@ E2E_WAIT=$((interval + 5)) e2e_wait "the circle in the autosave" e2e_holds_figur
 
 # «Нет» (its key is Н): the editor ends, and a normal end removes the lock.
 box=$(ask_to_close)
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool type --delay 50 'н'
+e2e_answer_no "$ORVED_PID" "$box"
 e2e_wait_exit "$ORVED_PID"
 [ ! -e "$lock" ] || fail "a normal end left the lock"
 echo "e2e close question: 1 passed, 0 failed"

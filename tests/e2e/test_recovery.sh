@@ -28,10 +28,7 @@ close_normally() {
   sleep 1
   local box
   box=$(e2e_other_windows "$ORVED_PID" | awk 'NR == 1')
-  if [ -n "$box" ]; then
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    xdotool type --delay 50 'н'
-  fi
+  if [ -n "$box" ]; then e2e_answer_no "$ORVED_PID" "$box"; fi
   e2e_wait_exit "$ORVED_PID"
 }
 
