@@ -241,9 +241,30 @@ e2e_wait_no_box() {
 # The 512 point bytes of picture file $1, in hex.
 e2e_points_of() { { head -c 256 "$1"; tail -c +1025 "$1" | head -c 256; } | od -v -An -tx1 | tr -d ' \n'; }
 
+# The points of the start picture (every point at 127, 127), in hex.
+E2E_START_POINTS=$(printf '7f%.0s' $(seq 1 512))
+
+# Picture file $1 exists and holds points other than the start picture.
+e2e_holds_figure() { [ -f "$1" ] && [ "$(e2e_points_of "$1")" != "$E2E_START_POINTS" ]; }
+
 # The autosave interval in seconds, as the editor has it.
 e2e_avtosave_seconds() {
   local ms
   ms=$(sed -n 's/.*kAvtoSaveInterval = \([0-9]*\);.*/\1/p' "$ORVED_SOURCE_DIR/src/files/autosave.h")
   echo $((${ms:-10000} / 1000))
+}
+
+# Answers «Нет» (its key is Н) in box $2 of process $1; typed again while the box stays,
+# since a key typed before the box holds the focus is lost.
+e2e_answer_no() {
+  local i
+  for i in 1 2 3; do
+    xdotool windowactivate --sync "$2" 2>/dev/null || true
+    sleep 0.3
+    xdotool type --delay 50 'н'
+    sleep 1
+    kill -0 "$1" 2>/dev/null || return 0
+    e2e_other_windows "$1" | grep -qx "$2" || return 0
+  done
+  fail "«Нет» was not taken by box $2"
 }

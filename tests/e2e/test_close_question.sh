@@ -6,7 +6,6 @@ e2e_start_x
 work="$E2E_TMP/work"
 mkdir -p "$work"
 interval=$(e2e_avtosave_seconds)
-start_points=$(printf '7f%.0s' $(seq 1 512))
 
 e2e_start_orved "$work"
 # A circle: the second button of the figure group, at client (568, 315).
@@ -43,13 +42,11 @@ e2e_wait_no_box "$ORVED_PID"
 still_open "the box was closed"
 
 # The picture is still the editor's: the next autosave holds the circle.
-figure_saved() { [ -f "$work/OrvEdTmp.ovp" ] && [ "$(e2e_points_of "$work/OrvEdTmp.ovp")" != "$start_points" ]; }
-E2E_WAIT=$((interval + 5)) e2e_wait "the circle in the autosave" figure_saved
+E2E_WAIT=$((interval + 5)) e2e_wait "the circle in the autosave" e2e_holds_figure "$work/OrvEdTmp.ovp"
 
 # «Нет» (its key is Н): the editor ends, and a normal end removes the lock.
 box=$(ask_to_close)
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool type --delay 50 'н'
+e2e_answer_no "$ORVED_PID" "$box"
 e2e_wait_exit "$ORVED_PID"
 [ ! -e "$lock" ] || fail "a normal end left the lock"
 echo "e2e close question: 1 passed, 0 failed"

@@ -83,8 +83,7 @@ xdotool search --onlyvisible --pid "$ORVED_PID" --name 'Редактор кар�
 xdotool windowactivate --sync "$ORVED_WIN" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
 box=$(e2e_wait_box "$ORVED_PID")
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool type --delay 50 'н'  # «Нет»; Escape would keep the window open
+e2e_answer_no "$ORVED_PID" "$box"  # Escape would keep the window open
 for i in $(seq 1 50); do kill -0 "$ORVED_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$ORVED_PID" 2>/dev/null && fail "the editor did not quit after No"
 # Nothing else was written: no temporary file is left behind (the autosave may have run).

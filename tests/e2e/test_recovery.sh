@@ -7,15 +7,13 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_x
 work="$E2E_TMP/work"
 mkdir -p "$work"
-start_points=$(printf '7f%.0s' $(seq 1 512))
 interval=$(e2e_avtosave_seconds)
 settle=$((2 * interval + 5))  # two autosaves, and some slack
 
 # Waits up to an autosave interval and a half for file $1 to hold points other than the
 # start picture.
 wait_figure_in() {
-  holds_figure() { [ -f "$1" ] && [ "$(e2e_points_of "$1")" != "$start_points" ]; }
-  E2E_WAIT=$((interval + 5)) e2e_wait "a figure in $1" holds_figure "$1"
+  E2E_WAIT=$((interval + 5)) e2e_wait "a figure in $1" e2e_holds_figure "$1"
 }
 
 crash() {
@@ -30,10 +28,7 @@ close_normally() {
   sleep 1
   local box
   box=$(e2e_other_windows "$ORVED_PID" | awk 'NR == 1')
-  if [ -n "$box" ]; then
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    xdotool type --delay 50 'н'
-  fi
+  if [ -n "$box" ]; then e2e_answer_no "$ORVED_PID" "$box"; fi
   e2e_wait_exit "$ORVED_PID"
 }
 
@@ -67,7 +62,7 @@ e2e_wait "the caption to name the backup" title_is \
 xdotool windowactivate --sync "$ORVED_WIN" 2>/dev/null || true
 xdotool key --clearmodifiers ctrl+z
 sleep "$settle"
-[ "$(e2e_points_of "$work/OrvEdTmp.ovp")" = "$start_points" ] || fail "the autosave does not follow the undo"
+[ "$(e2e_points_of "$work/OrvEdTmp.ovp")" = "$E2E_START_POINTS" ] || fail "the autosave does not follow the undo"
 [ "$(e2e_points_of "$work/OrvEdTmp-backup.ovp")" = "$figure" ] || fail "the restored figure was lost after an undo"
 
 # Another figure and another crash; this time No: it goes to a second backup, which later
@@ -81,7 +76,7 @@ e2e_wait "a second backup" test -f "$work/OrvEdTmp-backup2.ovp"
 sleep "$settle"
 [ "$(e2e_points_of "$work/OrvEdTmp-backup2.ovp")" = "$figure" ] || fail "the second backup does not hold the figure"
 [ "$(e2e_points_of "$work/OrvEdTmp-backup.ovp")" = "$figure" ] || fail "the first backup changed"
-[ "$(e2e_points_of "$work/OrvEdTmp.ovp")" = "$start_points" ] ||
+[ "$(e2e_points_of "$work/OrvEdTmp.ovp")" = "$E2E_START_POINTS" ] ||
   fail "the autosave does not follow the new run: $(ls -A "$work")"
 [ -z "$(e2e_other_windows "$ORVED_PID")" ] || fail "asked twice"
 

@@ -6,16 +6,13 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_x
 work="$E2E_TMP/work"
 mkdir -p "$work"
-start_points=$(printf '7f%.0s' $(seq 1 512))
 interval=$(e2e_avtosave_seconds)
-holds_figure() { [ -f "$1" ] && [ "$(e2e_points_of "$1")" != "$start_points" ]; }
-
 head -c 2048 /dev/zero | tr '\0' '\100' >"$work/given.ovp"
 given=$(e2e_points_of "$work/given.ovp")
 
 e2e_start_orved "$work"
 e2e_click_client "$ORVED_WIN" 579 326  # a circle
-E2E_WAIT=$((interval + 5)) e2e_wait "the circle in the autosave" holds_figure "$work/OrvEdTmp.ovp"
+E2E_WAIT=$((interval + 5)) e2e_wait "the circle in the autosave" e2e_holds_figure "$work/OrvEdTmp.ovp"
 circle=$(e2e_points_of "$work/OrvEdTmp.ovp")
 kill -9 "$ORVED_PID"
 wait "$ORVED_PID" 2>/dev/null || true

@@ -5,21 +5,18 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_x
 work="$E2E_TMP/work"
 mkdir -p "$work"
-start_points=$(printf '7f%.0s' $(seq 1 512))
 interval=$(e2e_avtosave_seconds)
-
-holds_figure() { [ -f "$1" ] && [ "$(e2e_points_of "$1")" != "$start_points" ]; }
 
 # The first editor draws a circle, the second a star (the second and the last buttons of
 # the figure group at client (568, 315) and (688, 315)).
 e2e_start_orved "$work"
 first_pid=$ORVED_PID
 e2e_click_client "$ORVED_WIN" 579 326
-E2E_WAIT=$((interval + 5)) e2e_wait "the circle in the first autosave" holds_figure "$work/OrvEdTmp.ovp"
+E2E_WAIT=$((interval + 5)) e2e_wait "the circle in the first autosave" e2e_holds_figure "$work/OrvEdTmp.ovp"
 e2e_start_orved "$work"
 second_pid=$ORVED_PID
 e2e_click_client "$ORVED_WIN" 699 326
-E2E_WAIT=$((interval + 5)) e2e_wait "the star in the second autosave" holds_figure "$work/OrvEdTmp-2.ovp"
+E2E_WAIT=$((interval + 5)) e2e_wait "the star in the second autosave" e2e_holds_figure "$work/OrvEdTmp-2.ovp"
 circle=$(e2e_points_of "$work/OrvEdTmp.ovp")
 star=$(e2e_points_of "$work/OrvEdTmp-2.ovp")
 [ "$circle" != "$star" ] || fail "the two editors drew the same picture"

@@ -44,8 +44,10 @@ public:
 
     bool ok() const { return m_ok; }
 
-private:
+    // The user taken; files given to it are that user's own while the test runs as it.
     static constexpr uid_t kNobody = 65534;
+
+private:
     bool m_ok = false;
     bool m_dropped = false;
 };
@@ -91,6 +93,15 @@ inline bool writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A file that only the user Unprivileged takes may read (written as root, then given away).
+inline bool writePrivateFileOfUnprivileged(const QString& path, const QByteArray& bytes)
+{
+    if (!writeAll(path, bytes))
+        return false;
+    setMode(path, 0600);
+    return ::chown(QFile::encodeName(path).constData(), Unprivileged::kNobody, Unprivileged::kNobody) == 0;
 }
 
 // Names in a folder, hidden ones included: a failed save must leave no temporary file.

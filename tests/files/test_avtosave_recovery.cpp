@@ -349,7 +349,6 @@ void TestAvtoSaveRecovery::plantedFilesInSharedFolder()
     QFETCH(QString, toldName);
     if (::geteuid() != 0)
         QSKIP("needs root to plant files as another user");
-    constexpr uid_t kUser = 65534;  // the user starting the editor, as Unprivileged takes it
     Start s;
     setMode(s.dir.path(), 01777);
     QByteArray secretBytes;
@@ -357,11 +356,8 @@ void TestAvtoSaveRecovery::plantedFilesInSharedFolder()
         secretBytes += "SECRET ";
     secretBytes.truncate(2048);
     const QByteArray notes = figureFile(13);
-    for (const auto& [name, bytes] : {std::pair{"secret.ovp", secretBytes}, std::pair{"notes.ovp", notes}}) {
-        QVERIFY(writeAll(s.path(name), bytes));
-        setMode(s.path(name), 0600);
-        QCOMPARE(::chown(QFile::encodeName(s.path(name)).constData(), kUser, kUser), 0);
-    }
+    QVERIFY(writePrivateFileOfUnprivileged(s.path("secret.ovp"), secretBytes));
+    QVERIFY(writePrivateFileOfUnprivileged(s.path("notes.ovp"), notes));
     const QByteArray lock = QFile::encodeName(s.path(".OrvEdTmp.ovp.lock"));
     if (planted == "crash+link") {
         Unprivileged user;

@@ -200,15 +200,12 @@ void TestAvtoSaveSlot::foreignFilesArePassedBy()
     QFETCH(QString, planted);
     if (::geteuid() != 0)
         QSKIP("needs root to plant files as another user");
-    constexpr uid_t kUser = 65534;  // the user whose editor starts, as Unprivileged takes it
     QTemporaryDir dir;
     setMode(dir.path(), 01777);
     // A file only the user may read, which the planted name may lead to.
     const QString secret = dir.filePath("secret.ovp");
     const QByteArray secretBytes(2048, 'S');
-    QVERIFY(writeAll(secret, secretBytes));
-    setMode(secret, 0600);
-    QCOMPARE(::chown(QFile::encodeName(secret).constData(), kUser, kUser), 0);
+    QVERIFY(writePrivateFileOfUnprivileged(secret, secretBytes));
     const QString path = dir.filePath(name);
     const QByteArray p = QFile::encodeName(path);
     if (planted == "fifo")
@@ -230,7 +227,7 @@ void TestAvtoSaveSlot::foreignFilesArePassedBy()
     {
         Unprivileged user;
         QVERIFY(user.ok());
-        QCOMPARE(::geteuid(), kUser);
+        QCOMPARE(::geteuid(), Unprivileged::kNobody);
         r = slot.claim(dir.path().toStdString());
         told = slot.foreignNamesToTell();
         toldAgain = slot.foreignNamesToTell();
