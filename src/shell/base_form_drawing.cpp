@@ -2,10 +2,12 @@
 // of text, and even spacing of the points along the path.
 #include <QFile>
 #include <QFileDialog>
+#include <QSettings>
 
 #include "editing/equalize.h"
 #include "shell/base_form.h"
 #include "shell/drawing_dialog.h"
+#include "shell/editor_settings.h"
 #include "shell/glyphs.h"
 #include "shell/tracing_wait.h"
 #include "shell/widgets/speed_button.h"
@@ -34,6 +36,7 @@ public:
 
     std::optional<DrawingPicture> askSvgMargin(const Strokes& drawing) override
     {
+        recall();
         DrawingDialog dialog(DrawingDialog::Kind::Svg, &m_form);
         dialog.setMargin(m_text.margin);
         dialog.setDrawing(drawing);
@@ -45,14 +48,18 @@ public:
 
     std::optional<TextChoice> askText() override
     {
+        recall();
         DrawingDialog dialog(DrawingDialog::Kind::Text, &m_form);
-        if (!m_text.text.isEmpty())
+        if (m_hasFont)
             dialog.setTextFont(m_text.font);
         dialog.setMargin(m_text.margin);
         dialog.setText(m_text.text);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         m_text = {dialog.text(), dialog.textFont(), dialog.margin()};
+        m_hasFont = true;
+        if (QSettings* settings = m_form.settings())
+            writeTextSettings(*settings, m_text.font, m_text.margin);
         return m_text;
     }
 
@@ -66,8 +73,27 @@ public:
     }
 
 private:
+    // The font and margin of an earlier run, once, before the first question.
+    void recall()
+    {
+        if (m_recalled)
+            return;
+        m_recalled = true;
+        const QSettings* settings = m_form.settings();
+        if (!settings)
+            return;
+        const TextSettings kept = readTextSettings(*settings);
+        if (kept.font) {
+            m_text.font = *kept.font;
+            m_hasFont = true;
+        }
+        m_text.margin = kept.margin.value_or(m_text.margin);
+    }
+
     TBaseForm& m_form;
     TextChoice m_text;
+    bool m_hasFont = false;  // a font chosen this run or kept from an earlier one
+    bool m_recalled = false;
 };
 
 SpeedButton* makeDrawingButton(const char* name, QWidget* parent, int x, const char* glyph, const char* hint)

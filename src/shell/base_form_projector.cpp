@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include "scanner/scan_frame.h"
 #include "shell/base_form.h"
@@ -48,8 +49,16 @@ void TBaseForm::SpeedButtonProjectorClick()
 void TBaseForm::useSettings(std::unique_ptr<QSettings> settings)
 {
     m_settings = std::move(settings);
-    if (m_settings && readProjectorSettings(*m_settings).shown)
-        showProjector();
+    if (!m_settings || !readProjectorSettings(*m_settings).shown)
+        return;
+    if (!m_projector)
+        makeProjector();
+    // Once the loop runs, after the main window: a detached view shown first would make the
+    // window manager place and maximise the editor behind it.
+    QTimer::singleShot(0, this, [this] {
+        if (m_projector->isHidden())
+            showProjector();
+    });
 }
 
 void TBaseForm::makeProjector()

@@ -3,7 +3,9 @@
 #include "shell/drawing_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +21,33 @@ namespace orved {
 
 namespace {
 
+// The family and size; a slanted or bold style named too, so the button tells what OK uses.
 QString fontName(const QFont& font)
 {
-    return QStringLiteral("%1, %2").arg(font.family()).arg(font.pointSizeF());
+    QString name = font.family();
+    if (font.italic() || font.bold())
+        name += u' ' + (font.styleName().isEmpty() ? QFontInfo(font).styleName() : font.styleName());
+    return QStringLiteral("%1, %2").arg(name).arg(font.pointSizeF());
+}
+
+// Qt's font dialog selects the family's first style when the font names none it knows,
+// which for DejaVu Sans is an oblique one, and OK then returns that. Naming the style the
+// font stands for (upright, its weight; the plainest name first) keeps OK from changing it.
+QFont withStyleName(const QFont& font)
+{
+    if (!font.styleName().isEmpty())
+        return font;
+    QString best;
+    for (const QString& style : QFontDatabase::styles(font.family())) {
+        const bool same = QFontDatabase::italic(font.family(), style) == font.italic() &&
+                          QFontDatabase::weight(font.family(), style) == int(font.weight());
+        if (same && (best.isEmpty() || style.size() < best.size()))
+            best = style;
+    }
+    QFont named = font;
+    if (!best.isEmpty())
+        named.setStyleName(best);
+    return named;
 }
 
 }  // namespace
@@ -104,7 +130,7 @@ int DrawingDialog::margin() const
 void DrawingDialog::chooseFont()
 {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, m_font, this, QStringLiteral("Шрифт"));
+    const QFont font = QFontDialog::getFont(&ok, withStyleName(m_font), this, QStringLiteral("Шрифт"));
     if (ok)
         setTextFont(font);
 }
@@ -131,6 +157,10 @@ void DrawingDialog::refresh()
     if (textEdit && textEdit->text().size() >= kMaxTextLength)
         said = QStringLiteral("Текст не длиннее %1 знаков: остальное не вошло.\n").arg(kMaxTextLength) + said;
     status->setText(said.trimmed());
+    // A wrapped label asks for its height only for a given width, which the dialog's first
+    // layout leaves out: the report then spilled under the preview. The dialog is at least
+    // as wide as the preview, so that width's height is always enough.
+    status->setMinimumHeight(status->heightForWidth(preview->width()));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_hasPicture);
 }
 

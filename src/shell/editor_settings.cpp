@@ -47,8 +47,9 @@ void writeProjectorSettings(QSettings& settings, const ProjectorSettings& p)
 TextSettings readTextSettings(const QSettings& settings)
 {
     TextSettings t;
+    const QString description = settings.value(QStringLiteral("text/font")).toString();
     QFont font;
-    if (font.fromString(settings.value(QStringLiteral("text/font")).toString()) && !font.family().isEmpty())
+    if (!description.isEmpty() && font.fromString(description) && !font.family().isEmpty())
         t.font = font;
     bool ok = false;
     const int margin = settings.value(QStringLiteral("text/margin")).toInt(&ok);

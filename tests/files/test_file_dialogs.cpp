@@ -139,7 +139,12 @@ void TestFileDialogs::typedNames()
     QDir::setCurrent(oldDir);
 
     QVERIFY(watch.answered());
-    QCOMPARE(filters, QStringList{"Картинка для Orvanta (*.ovp)"});
+    // Save writes pictures only; Open also takes ILDA files, both kinds in the entry shown first.
+    if (save)
+        QCOMPARE(filters, QStringList{"Картинка для Orvanta (*.ovp)"});
+    else
+        QCOMPARE(filters, (QStringList{"Картинки и файлы ILDA (*.ovp *.ild *.ILD)", "Картинка для Orvanta (*.ovp)",
+                                       "Файл ILDA (*.ild *.ILD)", "Все файлы (*)"}));
     QCOMPARE(proposed, save ? QFileInfo(initial).fileName() : QString());
     QVERIFY(result.has_value());
     QCOMPARE(*result, folder + "/" + chosen);

@@ -342,7 +342,7 @@ void TestProjectorWindow::rememberedBetweenRuns()
     m_form->useSettings(settings());
     w = m_form->projectorWindow();
     QVERIFY(w);
-    QVERIFY(!w->isHidden());
+    QTRY_VERIFY(!w->isHidden());
     QVERIFY(w->isWindow());
     QCOMPARE(w->rateBox->value(), 20000);
     QCOMPARE(w->ratingBox->value(), 12000);
@@ -379,7 +379,7 @@ void TestProjectorWindow::badSettingsIgnored()
     m_form->useSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
     ProjectorWindow* w = m_form->projectorWindow();
     QVERIFY(w);
-    QVERIFY(!w->isHidden());
+    QTRY_VERIFY(!w->isHidden());
     QCOMPARE(w->rateBox->value(), kDefaultScanRate);
     QCOMPARE(w->ratingBox->value(), kDefaultScannerRating);
     QCOMPARE(w->zoomBox->currentData().toInt(), 2);

@@ -10,10 +10,12 @@
 #include <QTranslator>
 #include <functional>
 
+#include "common/answer_modal.h"
 #include "shell/dialogs.h"
 #include "shell/qt_translations.h"
 
 using namespace orved;
+using orved::testing::answerModal;
 
 class TestQtDialogs : public QObject {
     Q_OBJECT
@@ -26,28 +28,10 @@ private slots:
 
 namespace {
 
-// Runs open, which shows a modal window, and closes that window as soon as it shows,
-// after handing it to look.
-void answerModal(const std::function<void()>& open, const std::function<void(QWidget*)>& look)
-{
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!modal)
-            return;
-        timer.stop();
-        look(modal);
-        modal->reject();
-    });
-    timer.start();
-    open();
-}
-
 QString titleOf(const std::function<void()>& open)
 {
     QString title;
-    answerModal(open, [&title](QWidget* w) { title = w->windowTitle(); });
+    answerModal(open, [&title](QDialog* w) { title = w->windowTitle(); });
     return title;
 }
 
@@ -104,7 +88,7 @@ void TestQtDialogs::openListsPicturesAndIlda()
     QStringList openFilters;
     QString selected;
     answerModal([&] { dialogs.openPicFile(nullptr); },
-                [&](QWidget* w) {
+                [&](QDialog* w) {
                     auto* d = qobject_cast<QFileDialog*>(w);
                     QVERIFY(d);
                     openFilters = d->nameFilters();
@@ -118,7 +102,7 @@ void TestQtDialogs::openListsPicturesAndIlda()
     // Save writes pictures only.
     QStringList saveFilters;
     answerModal([&] { dialogs.savePicFile(nullptr, QStringLiteral("Pic001.ovp")); },
-                [&](QWidget* w) { saveFilters = qobject_cast<QFileDialog*>(w)->nameFilters(); });
+                [&](QDialog* w) { saveFilters = qobject_cast<QFileDialog*>(w)->nameFilters(); });
     QCOMPARE(saveFilters, QStringList{QStringLiteral("Картинка для Orvanta (*.ovp)")});
 }
 
