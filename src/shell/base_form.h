@@ -25,6 +25,7 @@ class DrawingUi;
 class Label;
 class PaintBox;
 class ProjectorWindow;
+class LaserPanel;
 struct IldaPoint;
 class ScrollBar;
 class SpeedButton;
@@ -181,6 +182,12 @@ public:
     void SpeedButtonProjectorClick();
     ProjectorWindow* projectorWindow() const { return m_projector; }
 
+    // The laser panel: live output to a laser DAC. Made at the first click; Esc and Space in
+    // any window of the program stop the beam at once.
+    SpeedButton* SpeedButtonLaser = nullptr;
+    void SpeedButtonLaserClick();
+    LaserPanel* laserPanel() const { return m_laser; }
+
     // Drawings and even spacing. The drawing commands ask through a DrawingUi: the real
     // dialogs unless a test gives its own.
     SpeedButton* SpeedButtonSvgImport = nullptr;
@@ -220,6 +227,10 @@ private:
     void rememberIldaOriginal(const std::vector<IldaPoint>& points);
     ProjectorWindow* m_projector = nullptr;
     ScanFrame m_ildaOriginal;
+
+    // Laser.
+    void buildLaserButton();
+    LaserPanel* m_laser = nullptr;
 
     // Drawings.
     void buildDrawingButtons();
