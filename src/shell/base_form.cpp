@@ -72,6 +72,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     buildInterchangeButtons();
     buildProjectorButton();
     buildDrawingButtons();
+    buildLaserButton();
     buildDrawingArea();
     buildFigureGroup();
     buildSecondHalfGroup();

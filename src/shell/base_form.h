@@ -26,6 +26,7 @@ class DrawingUi;
 class Label;
 class PaintBox;
 class ProjectorWindow;
+class LaserPanel;
 struct IldaPoint;
 class ScrollBar;
 class SpeedButton;
@@ -189,6 +190,12 @@ public:
     void useSettings(std::unique_ptr<QSettings> settings);
     QSettings* settings() const { return m_settings.get(); }
 
+    // The laser panel: live output to a laser DAC. Made at the first click; Esc and Space in
+    // any window of the program stop the beam at once.
+    SpeedButton* SpeedButtonLaser = nullptr;
+    void SpeedButtonLaserClick();
+    LaserPanel* laserPanel() const { return m_laser; }
+
     // Drawings and even spacing. The drawing commands ask through a DrawingUi: the real
     // dialogs unless a test gives its own.
     SpeedButton* SpeedButtonSvgImport = nullptr;
@@ -240,6 +247,10 @@ private:
     void openDroppedFile(const QString& name);
     void openDroppedPicture(const QString& name);
     void importDroppedSvg(const QString& name);
+
+    // Laser.
+    void buildLaserButton();
+    LaserPanel* m_laser = nullptr;
 
     // Drawings.
     void buildDrawingButtons();

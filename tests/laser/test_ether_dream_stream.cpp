@@ -102,6 +102,15 @@ void run(Stream& s, TinyDac& dac, int64_t& now, int ms)
     }
 }
 
+// Connected, armed with a picture and playing.
+void startPlaying(Stream& s, TinyDac& dac, int64_t& now)
+{
+    greet(s, dac);
+    s.setFrame(pictureFrame(circleish(), LaserSettings{}));
+    s.arm(now);
+    run(s, dac, now, 20);
+}
+
 }  // namespace
 
 class TestEtherDreamStream : public QObject {
@@ -152,11 +161,8 @@ void TestEtherDreamStream::emergencyStopGoesOutAtOnce()
 {
     Stream s;
     TinyDac dac;
-    greet(s, dac);
-    s.setFrame(pictureFrame(circleish(), LaserSettings{}));
     int64_t now = 0;
-    s.arm(now);
-    run(s, dac, now, 20);
+    startPlaying(s, dac, now);
     QCOMPARE(s.status().state, LaserState::Playing);
     // A data command is waiting for its reply; the stop does not wait behind it.
     dac.answer = false;
@@ -194,11 +200,8 @@ void TestEtherDreamStream::dacStopConditionStopsUs()
 {
     Stream s;
     TinyDac dac;
-    greet(s, dac);
-    s.setFrame(pictureFrame(circleish(), LaserSettings{}));
     int64_t now = 0;
-    s.arm(now);
-    run(s, dac, now, 20);
+    startPlaying(s, dac, now);
     dac.status.lightEngine = LightEngine::EmergencyStop;
     dac.status.playback = Playback::Idle;
     dac.dataAnswer = kNakStopCondition;
@@ -229,11 +232,8 @@ void TestEtherDreamStream::cleanStopEndsDark()
 {
     Stream s;
     TinyDac dac;
-    greet(s, dac);
-    s.setFrame(pictureFrame(circleish(), LaserSettings{}));
     int64_t now = 0;
-    s.arm(now);
-    run(s, dac, now, 20);
+    startPlaying(s, dac, now);
     s.stop(now);
     dac.status.bufferFullness = 0;
     run(s, dac, now, 50);
