@@ -12,6 +12,7 @@
 #include "common/test_files.h"
 #include "ilda/ilda_builder.h"
 #include "shell/base_form.h"
+#include "shell/tracing_wait.h"
 #include "vector/drawing_commands.h"
 
 using namespace orved;
@@ -27,7 +28,15 @@ struct MarginOnlyUi : DrawingUi {
         ++fileAsked;
         return std::nullopt;
     }
-    std::optional<int> askSvgMargin(const std::vector<Outline>&) override { return kDefaultMargin; }
+    // The editor's own way: the real decoding process, with its wait.
+    std::optional<DrawingStrokes> decodeSvg(const QByteArray& svg) override { return waitForDrawing(nullptr, svg); }
+    std::optional<DrawingPicture> askSvgMargin(const Strokes& drawing) override
+    {
+        DrawingPicture picture;
+        if (strokesToDrawingPicture(drawing, kDefaultMargin, picture) != DrawingProblem::None)
+            return std::nullopt;
+        return picture;
+    }
     std::optional<TextChoice> askText() override { return std::nullopt; }
     void showError(const std::string&) override {}
     void showInformation(const std::string&, const std::string&) override {}
