@@ -56,7 +56,7 @@ void TBaseForm::buildLaserButton()
 void TBaseForm::SpeedButtonLaserClick()
 {
     if (!m_laser) {
-        m_laser = new LaserPanel(m_ed, this);
+        m_laser = new LaserPanel(m_ed, settings(), this);
         if (m_projector) {
             m_laser->setScanRate(m_projector->rateBox->value());
             connect(m_projector->rateBox, &QSpinBox::valueChanged, m_laser, &LaserPanel::setScanRate);

@@ -73,7 +73,8 @@ QSpinBox* spin(int min, int max, const QString& suffix)
 
 }  // namespace
 
-LaserPanel::LaserPanel(const EditorState& state, QWidget* parent) : QWidget(parent, Qt::Window), m_state(state)
+LaserPanel::LaserPanel(const EditorState& state, QSettings* store, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_store(store)
 {
     setWindowTitle(QStringLiteral("Лазер"));
     m_discovery = new DacDiscovery(this);
@@ -313,16 +314,19 @@ void LaserPanel::syncControls()
 
 void LaserPanel::loadSettings()
 {
-    const QSettings st;
-    sizeBox->setValue(st.value(QStringLiteral("laser/size"), 100).toInt());
-    offsetXBox->setValue(st.value(QStringLiteral("laser/offsetX"), 0).toInt());
-    offsetYBox->setValue(st.value(QStringLiteral("laser/offsetY"), 0).toInt());
-    flipXBox->setChecked(st.value(QStringLiteral("laser/flipX"), false).toBool());
-    flipYBox->setChecked(st.value(QStringLiteral("laser/flipY"), false).toBool());
-    swapBox->setChecked(st.value(QStringLiteral("laser/swapXY"), false).toBool());
-    brightnessBox->setValue(st.value(QStringLiteral("laser/brightness"), 100).toInt());
-    const QColor c(st.value(QStringLiteral("laser/colour"), QStringLiteral("#00ff00")).toString());
-    addressEdit->setText(st.value(QStringLiteral("laser/address")).toString());
+    // Without a settings file (the window tests) every run starts from the defaults.
+    const auto stored = [this](const char* key, const QVariant& fallback) {
+        return m_store ? m_store->value(QLatin1String(key), fallback) : fallback;
+    };
+    sizeBox->setValue(stored("laser/size", 100).toInt());
+    offsetXBox->setValue(stored("laser/offsetX", 0).toInt());
+    offsetYBox->setValue(stored("laser/offsetY", 0).toInt());
+    flipXBox->setChecked(stored("laser/flipX", false).toBool());
+    flipYBox->setChecked(stored("laser/flipY", false).toBool());
+    swapBox->setChecked(stored("laser/swapXY", false).toBool());
+    brightnessBox->setValue(stored("laser/brightness", 100).toInt());
+    const QColor c(stored("laser/colour", QStringLiteral("#00ff00")).toString());
+    addressEdit->setText(stored("laser/address", QString()).toString());
     m_settings =
         LaserSettings{sizeBox->value(),
                       offsetXBox->value(),
@@ -336,7 +340,9 @@ void LaserPanel::loadSettings()
 
 void LaserPanel::saveSettings() const
 {
-    QSettings st;
+    if (!m_store)
+        return;
+    QSettings& st = *m_store;
     st.setValue(QStringLiteral("laser/size"), m_settings.sizePercent);
     st.setValue(QStringLiteral("laser/offsetX"), m_settings.offsetX);
     st.setValue(QStringLiteral("laser/offsetY"), m_settings.offsetY);

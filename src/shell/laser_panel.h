@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSettings;
 class QSpinBox;
 class QTimer;
 class QTreeWidget;
@@ -25,7 +26,8 @@ class LaserPanel : public QWidget {
     Q_OBJECT
 public:
     // state: the editor's, read at each tick; it must outlive the panel.
-    explicit LaserPanel(const EditorState& state, QWidget* parent = nullptr);
+    // store: where the output settings are remembered between runs; none, nothing is.
+    LaserPanel(const EditorState& state, QSettings* store, QWidget* parent = nullptr);
     ~LaserPanel() override;
 
     // Dark at once; lighting again needs the arm button.
@@ -68,6 +70,7 @@ private:
     void saveSettings() const;
 
     const EditorState& m_state;
+    QSettings* m_store = nullptr;
     DacDiscovery* m_discovery = nullptr;
     EtherDreamLink* m_link = nullptr;
     QTimer* m_timer = nullptr;
