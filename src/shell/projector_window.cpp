@@ -49,6 +49,15 @@ QSpinBox* makeRateBox(const char* name, QWidget* parent, int value)
 
 }  // namespace
 
+// A spin box that loses the focus while the window goes finishes its editing, and its
+// handler would then call into a window already half taken down.
+ProjectorWindow::~ProjectorWindow()
+{
+    for (QSpinBox* box : {rateBox, ratingBox})
+        if (box)
+            box->disconnect(this);
+}
+
 ProjectorWindow::ProjectorWindow(const EditorState& state, QWidget* parent, QPoint dockTopLeft)
     : QWidget(parent), m_state(state), m_dockTopLeft(dockTopLeft), m_beam(2)
 {

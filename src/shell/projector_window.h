@@ -31,6 +31,7 @@ public:
     // docked: a child of parent, kept in parent's area from dockTopLeft to the bottom right.
     // Without a parent it is a window of its own.
     explicit ProjectorWindow(const EditorState& state, QWidget* parent = nullptr, QPoint dockTopLeft = {});
+    ~ProjectorWindow() override;
 
     bool isDetached() const { return isWindow(); }
     // A window of its own, or back beside the controls; shown as before.

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/leak_check.h"
 #include "editing/equalize.h"
 #include "model/picture.h"
 #include "ovptool_runner.h"
@@ -205,6 +206,7 @@ void TestOvptoolDrawings::opensOnlyTheChosenFile()
           "viewBox='0 0 10 10'><rect width='5' height='5'/><image width='9' height='9' xlink:href='" +
               image + "'/></svg>");
     QProcess strace;
+    strace.setProcessEnvironment(withoutLeakCheck());
     strace.setWorkingDirectory(m_dir->path());
     strace.setStandardInputFile(QProcess::nullDevice());
     strace.start(QStringLiteral("strace"), {"-f", "-qq", "-e", "trace=open,openat,openat2", "-o", "trace.log",

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/leak_check.h"
 #include "common/test_files.h"
 #include "decode/address_sanitizer.h"
 #include "files/tracing/decode_reply.h"
@@ -262,6 +263,7 @@ void TestTracingDecodeJob::svgOpensNothingButItself()
             inner.toBase64() + "'/></svg>");
     writeTestFile(folder, "secret.txt", "not for the picture");
     QProcess strace;
+    strace.setProcessEnvironment(withoutLeakCheck());
     strace.setWorkingDirectory(folder.path());
     strace.setStandardInputFile(svg);
     strace.start(QStringLiteral("strace"), {"-f", "-qq", "-e", "trace=open,openat,openat2", "-o", "trace.log",
@@ -282,6 +284,7 @@ void TestTracingDecodeJob::sandboxRefusesChanges()
     const QString kept = writeTestFile(folder, "kept.txt", "kept");
     const QString doomed = writeTestFile(folder, "doomed.txt", "doomed");
     QProcess probe;
+    probe.setProcessEnvironment(withoutLeakCheck());
     probe.start(QStringLiteral(SANDBOX_PROBE), {folder.filePath("new.txt"), kept, doomed});
     QVERIFY(probe.waitForFinished(10000));
     QCOMPARE(probe.exitCode(), 0);
