@@ -12,7 +12,7 @@ CMAKE_FLAGS ?=
 # make fuzz: seconds per target, and where the corpora grow (outside the repository).
 FUZZ_SECONDS ?= 60
 FUZZ_CORPUS ?= $(HOME)/.cache/orved-fuzz
-FUZZ_TARGETS := ovp ilda jpeg raster emf wmf svg_check drawing
+FUZZ_TARGETS := ovp ilda jpeg raster png gif svg emf wmf svg_check drawing
 
 .PHONY: all deps configure build run test test-fast test-asan asan-configure fuzz bench format format-check clean package
 

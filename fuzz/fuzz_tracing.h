@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "files/tracing/tracing_picture.h"
+#include "decode/picture_decoders.h"
 
 namespace orved::fuzzing {
 
@@ -31,7 +31,7 @@ inline void decode(const uint8_t* data, size_t size, const char* extension)
     ensureGuiApplication();
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const TracingPicture picture =
-        decodeTracingPicture(bytes, QString::fromLatin1(extension), QSize(kFuzzImageSide, kFuzzImageSide));
+        decodePicture(bytes, QString::fromLatin1(extension), QSize(kFuzzImageSide, kFuzzImageSide));
     if (picture.ok() == !picture.error.isEmpty())
         __builtin_trap();
 }

@@ -71,6 +71,11 @@ int main(int argc, char** argv)
     ok = ok && put(root, "raster", "picture.bmp", '\0' + qtImageBytes(threeColourImage(QSize(20, 12)), "bmp"));
     ok = ok && put(root, "raster", "icon.ico", '\1' + qtImageBytes(threeColourImage(QSize(16, 16)), "ico"));
 
+    ok = ok && put(root, "png", "picture.png", qtImageBytes(threeColourImage(QSize(20, 12)), "png"));
+    ok = ok && put(root, "gif", "picture.gif", gifBytes(threeColourImage(QSize(16, 10))));
+    ok = ok && put(root, "gif", "animated.gif", gifBytes(threeColourImage(QSize(12, 12)), 3));
+    ok = ok && put(root, "svg", "picture.svg", svgBytes(QSize(30, 20)));
+
     ok = ok && put(root, "emf", "drawing.emf", emfBytes());
 
     ok = ok && put(root, "wmf", "drawing.wmf", wmfBytes(false));
@@ -79,7 +84,8 @@ int main(int argc, char** argv)
     ok = ok && put(root, "wmf", "stale-font.wmf", wmfStaleObjectBytes(StaleObject::Font));
 
     for (const auto& [name, drawing] : orved::fuzzing::drawingSeeds())
-        ok = ok && put(root, "svg_check", name, drawing) && put(root, "drawing", name, drawing);
+        ok = ok && put(root, "svg_check", name, drawing) && put(root, "drawing", name, drawing) &&
+             put(root, "svg", name, drawing);
 
     if (!ok)
         std::fprintf(stderr, "cannot write the seeds into %s\n", argv[1]);

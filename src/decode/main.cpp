@@ -1,9 +1,6 @@
 // orved-decode: decodes one tracing picture, or makes one SVG drawing into strokes, for the
 // editor in a process of its own, so that a damaged or hostile file can at worst end this
-// process. The file's bytes come on standard input, the answer (decode_reply.h,
-// drawing_reply.h) goes to standard output.
-// usage: orved-decode EXTENSION WIDTH HEIGHT stretch|fit
-//        orved-decode drawing
+// process. The request's arguments and exit statuses are those of decode_protocol.h.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,9 +14,10 @@
 #include <new>
 
 #include "decode/address_sanitizer.h"
+#include "decode/picture_decoders.h"
 #include "decode/sandbox.h"
+#include "files/tracing/decode_protocol.h"
 #include "files/tracing/decode_reply.h"
-#include "files/tracing/tracing_picture.h"
 #include "model/surface.h"
 #include "vector/svg_drawing.h"
 
@@ -31,8 +29,6 @@ namespace {
 constexpr rlim_t kAddressSpace = 1024ull * 1024 * 1024;
 constexpr rlim_t kCpuSeconds = 15;
 constexpr rlim_t kOpenFiles = 256;
-constexpr int kExitUsage = 2;
-constexpr int kExitNoMemory = 3;
 
 // Lowers a limit; never raises one that the caller has set lower.
 void lower(int resource, rlim_t value)
@@ -106,21 +102,20 @@ int makeDrawing(int argc, char** argv, int replyFd)
         drawing.problem = DrawingProblem::TooLarge;
     else
         drawing = svgDrawingStrokes(data);
-    return writeAll(replyFd, encodeDrawingReply(drawing)) ? 0 : 1;
+    return writeAll(replyFd, encodeDrawingReply(drawing)) ? 0 : kDecodeExitNoAnswer;
 }
 
 int decode(int argc, char** argv, int replyFd)
 {
-    if (argc == 2 && std::strcmp(argv[1], "drawing") == 0)
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const std::optional<DecodeRequest> request = parseDecodeRequest(arguments, kSurfaceSize);
+    if (!request)
+        return kDecodeExitUsage;
+    if (request->drawing)
         return makeDrawing(argc, argv, replyFd);
-    if (argc != 5)
-        return kExitUsage;
-    const QString extension = QString::fromLocal8Bit(argv[1]);
-    const QSize size(std::atoi(argv[2]), std::atoi(argv[3]));
-    const bool stretch = std::strcmp(argv[4], "stretch") == 0;
-    if (size.width() < 1 || size.height() < 1 || size.width() > kSurfaceSize || size.height() > kSurfaceSize ||
-        (!stretch && std::strcmp(argv[4], "fit") != 0))
-        return kExitUsage;
+    const PictureRequest& asked = request->picture;
 
     // Fonts and painters need the application object; no window system is touched.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -128,15 +123,14 @@ int decode(int argc, char** argv, int replyFd)
     const QByteArray data = readInput(kMaxTracingFileBytes);
     TracingPicture picture;
     if (data.size() > kMaxTracingFileBytes)
-        picture = TracingPicture::failure(QStringLiteral("The picture file is too large to load"));
+        picture = TracingPicture::failure(QStringLiteral("Файл картинки слишком велик"));
     else
-        picture = fitTracingPicture(decodeTracingPicture(data, extension, size), size,
-                                    stretch ? TracingFit::Stretch : TracingFit::KeepAspect);
+        picture = fitTracingPicture(decodePicture(data, asked.extension, asked.size), asked.size, asked.fit);
     if (picture.ok())
         picture.image = picture.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (picture.ok() && picture.image.isNull())
-        return kExitNoMemory;
-    return writeAll(replyFd, encodeDecodeReply(picture)) ? 0 : 1;
+        return kDecodeExitNoMemory;
+    return writeAll(replyFd, encodeDecodeReply(picture)) ? 0 : kDecodeExitNoAnswer;
 }
 
 }  // namespace
@@ -149,14 +143,14 @@ int main(int argc, char** argv)
     const int replyFd = ::dup(STDOUT_FILENO);
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (replyFd < 0 || devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0)
-        return 1;
+        return kDecodeExitNoAnswer;
     // From here on nothing on disk can change and no program can start.
     sandboxDecoder();
     int status = 0;
     try {
         status = decode(argc, argv, replyFd);
     } catch (const std::bad_alloc&) {
-        status = kExitNoMemory;
+        status = kDecodeExitNoMemory;
     }
     // Leaves at once: the libraries' clean-up at exit is not worth the risk, and the editor
     // has its answer.

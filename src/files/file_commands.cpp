@@ -35,14 +35,19 @@ bool startsAsIlda(const std::string& name)
 
 // The open after its file name is known. suffix follows each message: a name that no
 // dialog showed is repeated there.
-OpenResult loadPicFile(Editor& ed, FileUi& ui, const std::string& name, const std::string& suffix)
+OpenResult loadPicFile(Editor& ed, FileUi& ui, const std::string& name, const std::string& suffix, IldaOpen* ilda)
 {
     if (!pictureFileExists(name)) {
         ui.showError(kTextFileNotFound + suffix);
         return OpenResult::NotFound;
     }
-    if (startsAsIlda(name))
+    if (startsAsIlda(name)) {
+        IldaOpen made;
+        made.result = importIldaFile(ed, ui, name, &made.original);
+        if (ilda)
+            *ilda = std::move(made);
         return OpenResult::Ilda;
+    }
     // Read into a buffer of its own: a file that cannot be read whole changes nothing.
     FileContent content;
     const IoResult r = readPictureFile(name, content);
@@ -61,19 +66,19 @@ OpenResult loadPicFile(Editor& ed, FileUi& ui, const std::string& name, const st
 
 }  // namespace
 
-OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui)
+OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui, IldaOpen* ilda)
 {
     ToUndo(ed);
     const std::optional<std::string> name = ui.openPicFile();
     if (!name)
         return OpenResult::Cancelled;
-    return loadPicFile(ed, ui, *name, std::string());
+    return loadPicFile(ed, ui, *name, std::string(), ilda);
 }
 
-OpenResult openPicFileNamed(Editor& ed, FileUi& ui, const std::string& name)
+OpenResult openPicFileNamed(Editor& ed, FileUi& ui, const std::string& name, IldaOpen* ilda)
 {
     ToUndo(ed);
-    return loadPicFile(ed, ui, name, "\n" + name);
+    return loadPicFile(ed, ui, name, "\n" + name, ilda);
 }
 
 bool SAveToFile(EditorState& ed, FileUi& ui)

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "files/file_ui.h"
+#include "files/interchange_commands.h"
 #include "model/editor_state.h"
 
 namespace orved {
@@ -14,18 +16,25 @@ inline constexpr char kTextFileNotFound[] = "Файл не найден !";
 inline constexpr char kTextOverwrite[] = "Файл с таким именем существует, переписать?";
 inline constexpr char kTextSaveChanges[] = " Записать последние изменения?";
 
-// Ilda: the file starts with "ILDA", so it is a laser show, not a picture; nothing was read
-// and nothing changed but the snapshot. The window brings it in through the ILDA import.
+// Ilda: the file starts with "ILDA", so it is a laser show, not a picture; it went through
+// the ILDA import, whose outcome IldaOpen holds.
 enum class OpenResult { Cancelled, NotFound, Failed, Opened, Ilda };
+
+// What the ILDA import made of a show that the open was given.
+struct IldaOpen {
+    ImportResult result = ImportResult::Cancelled;
+    std::vector<IldaPoint> original;  // the imported frame's points as the file has them
+};
 enum class SaveResult { Cancelled, Declined, Failed, Saved };
 
 // Click of the open button: snapshot first, then the open dialog, the existence check and
 // the read. The window gives the keyboard focus back unless the result is Failed.
-OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui);
+// A show goes on through the ILDA import, as its button would after its file question.
+OpenResult SpeedButtonOpenPicClick(Editor& ed, FileUi& ui, IldaOpen* ilda = nullptr);
 
 // Opens a file named outside the window (on the command line) as the open button does
 // after its dialog, snapshot included; the messages name the file, which no dialog showed.
-OpenResult openPicFileNamed(Editor& ed, FileUi& ui, const std::string& name);
+OpenResult openPicFileNamed(Editor& ed, FileUi& ui, const std::string& name, IldaOpen* ilda = nullptr);
 
 // Click of the save-as button: the save dialog, the overwrite question, the write.
 SaveResult SpeedButtonSavePicClick(EditorState& ed, FileUi& ui);

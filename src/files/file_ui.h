@@ -1,15 +1,16 @@
 // What the picture-file commands ask of the user: the two file dialogs and the message
-// boxes. The window answers with its real dialogs, tests with scripted answers.
+// boxes, and, for an ILDA show chosen in the open dialog, the ILDA import's questions. The
+// window answers with its real dialogs, tests with scripted answers.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "files/message_ui.h"
+#include "files/interchange_ui.h"
 
 namespace orved {
 
-class FileUi : public MessageUi {
+class FileUi : public InterchangeUi {
 public:
     // The open dialog: the chosen full file name, or nullopt when cancelled.
     virtual std::optional<std::string> openPicFile() = 0;

@@ -10,11 +10,16 @@
 
 namespace orved {
 
+std::string exportFilter(const ExportChoice& choice)
+{
+    return std::string(choice.description) + " (*." + formatExtension(choice.format) + ")";
+}
+
 ExportChoice resolveExport(std::string& name, const std::string& filter)
 {
     ExportChoice chosen = kExportChoices[0];
     for (const ExportChoice& c : kExportChoices)
-        if (filter == c.filter)
+        if (filter == exportFilter(c))
             chosen = c;
     const std::string extension = fileExtension(name);
     if (extension == formatExtension(chosen.format))
@@ -73,7 +78,7 @@ ExportResult exportPicture(const EditorState& ed, InterchangeUi& ui, const PngEn
 {
     std::vector<std::string> filters;
     for (const ExportChoice& c : kExportChoices)
-        filters.emplace_back(c.filter);
+        filters.push_back(exportFilter(c));
     std::optional<ExportTarget> target = ui.exportPicFile(filters);
     if (!target)
         return ExportResult::Cancelled;

@@ -18,20 +18,23 @@ inline constexpr char kTextIldaImportTitle[] = "Импорт ILDA";
 enum class ImportResult { Cancelled, Failed, Imported };
 enum class ExportResult { Cancelled, Declined, Failed, Exported };
 
-// One entry of the export dialog's kind list.
+// One entry of the export dialog's kind list; its pattern comes from the format's extension.
 struct ExportChoice {
-    const char* filter;
+    const char* description;
     PictureFormat format;
     int scale;
 };
 
 inline constexpr ExportChoice kExportChoices[] = {
-    {"ILDA, формат 5: цвет (*.ild)", PictureFormat::Ilda5, 1},
-    {"ILDA, формат 1: палитра, для старых проигрывателей (*.ild)", PictureFormat::Ilda1, 1},
-    {"Рисунок SVG (*.svg)", PictureFormat::Svg, 1},
-    {"Рисунок PNG 256×256 (*.png)", PictureFormat::Png, 1},
-    {"Рисунок PNG 1024×1024 (*.png)", PictureFormat::Png, 4},
+    {"ILDA, формат 5: цвет", PictureFormat::Ilda5, 1},
+    {"ILDA, формат 1: палитра, для старых проигрывателей", PictureFormat::Ilda1, 1},
+    {"Рисунок SVG", PictureFormat::Svg, 1},
+    {"Рисунок PNG 256×256", PictureFormat::Png, 1},
+    {"Рисунок PNG 1024×1024", PictureFormat::Png, 4},
 };
+
+// The entry as the dialog lists it: "Рисунок SVG (*.svg)".
+std::string exportFilter(const ExportChoice& choice);
 
 // The kind a file gets: the one its name's extension names where it names one, else the
 // chosen entry (the first when none matches), whose extension the name then gets.

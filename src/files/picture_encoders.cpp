@@ -59,13 +59,14 @@ struct Encoder {
     PictureFormat format;
     const char* extension;
     Encode encode;
+    bool read;  // pictures are also read from such files
 };
 
 // ILDA 5 before ILDA 1: an ".ild" name alone means format 5.
 constexpr Encoder kEncoders[] = {
-    {PictureFormat::Ovp, "ovp", &encodeOvp},     {PictureFormat::Ilda5, "ild", &encodeIlda5},
-    {PictureFormat::Ilda1, "ild", &encodeIlda1}, {PictureFormat::Svg, "svg", &encodeSvg},
-    {PictureFormat::Png, "png", &encodePng},
+    {PictureFormat::Ovp, "ovp", &encodeOvp, true},     {PictureFormat::Ilda5, "ild", &encodeIlda5, true},
+    {PictureFormat::Ilda1, "ild", &encodeIlda1, true}, {PictureFormat::Svg, "svg", &encodeSvg, true},
+    {PictureFormat::Png, "png", &encodePng, false},
 };
 
 const Encoder& encoderOf(PictureFormat format)
@@ -89,6 +90,28 @@ std::optional<PictureFormat> formatForExtension(const std::string& extension)
         if (extension == e.extension)
             return e.format;
     return std::nullopt;
+}
+
+bool isReadableExtension(const std::string& extension)
+{
+    for (const Encoder& e : kEncoders)
+        if (e.read && extension == e.extension)
+            return true;
+    return false;
+}
+
+std::string extensionsText(bool read)
+{
+    std::vector<std::string> names;
+    for (const Encoder& e : kEncoders) {
+        const std::string name = std::string(".") + e.extension;
+        if ((e.read || !read) && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return text;
 }
 
 std::string fileExtension(const std::string& path)

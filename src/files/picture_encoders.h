@@ -1,6 +1,7 @@
-// One table of the formats a picture is written in (.ovp, ILDA 5, ILDA 1, SVG, PNG): each
-// turns the picture into the file's bytes, which then go to disk in one atomic write. The
-// editor's export and ovptool both write through it.
+// One table of the formats a picture is written in (.ovp, ILDA 5, ILDA 1, SVG, PNG), which
+// also says which of them are read: each turns the picture into the file's bytes, which then
+// go to disk in one atomic write. The editor's export and ovptool both write through it, and
+// ovptool's checks of its file names and their messages come from it.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,13 @@ const char* formatExtension(PictureFormat format);
 
 // The format a file of this extension is written in (ILDA: format 5), or nullopt.
 std::optional<PictureFormat> formatForExtension(const std::string& extension);
+
+// True when a picture is also read from files of this extension (.ovp, ILDA, SVG drawings).
+bool isReadableExtension(const std::string& extension);
+
+// The extensions of the formats read (read true) or written, for messages:
+// ".ovp, .ild or .svg".
+std::string extensionsText(bool read);
 
 // The file name's extension, lower case, without the dot ("" when there is none).
 std::string fileExtension(const std::string& path);

@@ -16,7 +16,6 @@ namespace orved {
 
 namespace {
 
-constexpr QRgb kLinkBlack = 0x000000;
 constexpr QRgb kLinkRed = 0xFF0000;
 constexpr QRgb kLinkNavy = 0x000080;
 constexpr QRgb kLinkGreen = 0x008000;
@@ -24,68 +23,6 @@ constexpr QRgb kTitleActive = 0x000080;
 constexpr QRgb kTitleActiveText = 0xFFFFFF;
 constexpr QRgb kTitleInactive = 0x808080;
 constexpr QRgb kTitleInactiveText = 0xC0C0C0;
-
-// 256 vertical bands from white at the left edge to lime at the right edge.
-class GradientFill : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const int w = width();
-        for (int i = 0; i < 256; ++i) {
-            const int x0 = i * w / 256;
-            const int x1 = (i + 1) * w / 256;
-            p.fillRect(x0, 0, x1 - x0, height(), QColor(255 - i, 255, 255 - i));
-        }
-    }
-};
-
-// Grey text with a white highlight up-left and a black shadow down-right.
-class RaisedLabel : public QWidget {
-public:
-    RaisedLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
-    {
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setStyleHint(QFont::Serif);
-        f.setPixelSize(19);
-        f.setStyleStrategy(QFont::NoAntialias);
-        setFont(f);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QRect r = rect().adjusted(1, 1, -1, -1);
-        const auto flags = Qt::AlignLeft | Qt::AlignTop;
-        p.setPen(QColor::fromRgb(0xFFFFFF));
-        p.drawText(r.translated(-1, -1), flags, m_text);
-        p.setPen(QColor::fromRgb(0x000000));
-        p.drawText(r.translated(1, 1), flags, m_text);
-        p.setPen(QColor::fromRgb(0x808080));
-        p.drawText(r, flags, m_text);
-    }
-
-private:
-    QString m_text;
-};
-
-// A sunken line along the bottom edge.
-class BottomBevel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(0, height() - 2, width(), 1, QColor::fromRgb(0x808080));
-        p.fillRect(0, height() - 1, width(), 1, QColor::fromRgb(0xFFFFFF));
-    }
-};
 
 QLabel* makeLine(QWidget* parent, int x, int y, const QString& text)
 {
@@ -97,51 +34,6 @@ QLabel* makeLine(QWidget* parent, int x, int y, const QString& text)
 }
 
 }  // namespace
-
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
-{
-    setTextFormat(Qt::PlainText);
-    setMouseTracking(true);
-    setTextColor(QColor(kLinkBlack));
-}
-
-void LinkLabel::setTextColor(const QColor& color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
-}
-
-QColor LinkLabel::textColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
-void LinkLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    QLabel::mouseMoveEvent(event);
-    emit mouseMoved();
-}
-
-void LinkLabel::leaveEvent(QEvent* event)
-{
-    QLabel::leaveEvent(event);
-    emit mouseLeft();
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    // A click is a left press and release over the label.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
-        emit clicked();
-}
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {

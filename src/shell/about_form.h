@@ -6,33 +6,12 @@
 #include <QDialog>
 #include <QLabel>
 
+#include "shell/widgets/about_widgets.h"
+
 class QPushButton;
 class QTimer;
 
 namespace orved {
-
-// A transparent label that reports pointer moves, the pointer leaving and clicks.
-class LinkLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
-    void setTextColor(const QColor& color);
-    QColor textColor() const;
-
-signals:
-    void mouseMoved();
-    void mouseLeft();
-    void clicked();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool m_pressed = false;
-};
 
 class TAboutForm : public QDialog {
     Q_OBJECT

@@ -69,10 +69,8 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
     setAcceptDrops(true);
 
     buildToolbar();
-    buildInterchangeButtons();
-    buildProjectorButton();
-    buildDrawingButtons();
-    buildLaserButton();
+    buildCommandButtons();
+    watchLaserStopKeys();
     buildDrawingArea();
     buildFigureGroup();
     buildSecondHalfGroup();
@@ -92,6 +90,43 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
 }
 
 TBaseForm::~TBaseForm() = default;
+
+void TBaseForm::buildCommandButtons()
+{
+    // The buttons added right of the About button (it ends at x = 772), side by side.
+    struct CommandButton {
+        const char* name;
+        SpeedButton* TBaseForm::*button;
+        const char* glyph;
+        const char* hint;
+        void (TBaseForm::*handler)();
+    };
+    const CommandButton buttons[] = {
+        {"SpeedButtonIldaImport", &TBaseForm::SpeedButtonIldaImport, "ildaimport", "Импорт ILDA",
+         &TBaseForm::SpeedButtonIldaImportClick},
+        {"SpeedButtonIldaExport", &TBaseForm::SpeedButtonIldaExport, "ildaexport", "Экспорт ILDA…",
+         &TBaseForm::SpeedButtonIldaExportClick},
+        {"SpeedButtonProjector", &TBaseForm::SpeedButtonProjector, "projector",
+         "Проектор: как лазер нарисует картинку (показать или скрыть)", &TBaseForm::SpeedButtonProjectorClick},
+        {"SpeedButtonSvgImport", &TBaseForm::SpeedButtonSvgImport, "svgimport", "Импорт SVG",
+         &TBaseForm::SpeedButtonSvgImportClick},
+        {"SpeedButtonText", &TBaseForm::SpeedButtonText, "text", "Текст", &TBaseForm::SpeedButtonTextClick},
+        {"SpeedButtonEqualize", &TBaseForm::SpeedButtonEqualize, "equalize", "Расставить точки равномерно",
+         &TBaseForm::SpeedButtonEqualizeClick},
+        {"SpeedButtonLaser", &TBaseForm::SpeedButtonLaser, "laser", "Лазер: показать картинку на проекторе",
+         &TBaseForm::SpeedButtonLaserClick},
+    };
+    constexpr int kFirstX = 784;
+    constexpr int kStep = 24;
+    int x = kFirstX;
+    for (const CommandButton& b : buttons) {
+        SpeedButton* made =
+            makeButton(b.name, this, x, 0, QString::fromLatin1(b.glyph), QString::fromUtf8(b.hint), true);
+        this->*b.button = made;
+        connect(made, &SpeedButton::clicked, this, b.handler);
+        x += kStep;
+    }
+}
 
 void TBaseForm::buildToolbar()
 {

@@ -11,9 +11,11 @@
 
 #include "display/full_return.h"
 #include "files/avtosave_slot.h"
+#include "files/file_commands.h"
 #include "model/editor_state.h"
 #include "scanner/scan_frame.h"
 #include "shell/dialogs.h"
+#include "shell/form_ui.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -22,7 +24,6 @@ class QSettings;
 namespace orved {
 
 class ColorBox;
-class DrawingUi;
 class Label;
 class PaintBox;
 class ProjectorWindow;
@@ -173,9 +174,8 @@ public:
     SpeedButton* SpeedButtonIldaExport = nullptr;
     void SpeedButtonIldaImportClick();
     void SpeedButtonIldaExportClick();
-    // The import after its file name is known; also for ILDA files chosen with the open
-    // button or named on the command line.
-    void importIldaFile(const QString& name);
+    // Keeps the frame that an open, which found an ILDA show, imported.
+    void keepIldaOriginal(const IldaOpen& ilda);
 
     // The projector view: the picture as the laser will draw it, right of the controls or
     // in a window of its own. Made at the first click, then shown or hidden by the button;
@@ -196,15 +196,15 @@ public:
     void SpeedButtonLaserClick();
     LaserPanel* laserPanel() const { return m_laser; }
 
-    // Drawings and even spacing. The drawing commands ask through a DrawingUi: the real
-    // dialogs unless a test gives its own.
+    // Drawings and even spacing. The drawing commands ask through the window's Dialogs;
+    // their last answers are kept for the next question.
     SpeedButton* SpeedButtonSvgImport = nullptr;
     SpeedButton* SpeedButtonText = nullptr;
     SpeedButton* SpeedButtonEqualize = nullptr;
     void SpeedButtonSvgImportClick();
     void SpeedButtonTextClick();
     void SpeedButtonEqualizeClick();
-    void setDrawingUi(std::unique_ptr<DrawingUi> ui);
+    DrawingChoices& drawingChoices() { return m_drawingChoices; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -217,6 +217,11 @@ protected:
 
 private:
     void buildToolbar();
+    // The command buttons right of the About button, from one table: name, glyph, hint and
+    // handler, each 24 pixels right of the one before.
+    void buildCommandButtons();
+    // Esc and Space anywhere in the program stop the laser's beam.
+    void watchLaserStopKeys();
     void buildDrawingArea();
     void buildFigureGroup();
     void buildSecondHalfGroup();
@@ -226,13 +231,11 @@ private:
     void connectShortcuts();
     void setTabOrder();
 
-    void buildInterchangeButtons();
     // Decodes the file into ImageDraw while the user may cancel; false (the previous
     // picture kept) when cancelled or unreadable, the reason already shown.
     bool decodeTracingPicture(const QString& name);
 
     // Projector.
-    void buildProjectorButton();
     // Keeps an imported frame as it was, for the projector to compare with its picture.
     void rememberIldaOriginal(const std::vector<IldaPoint>& points);
     ProjectorWindow* m_projector = nullptr;
@@ -249,12 +252,10 @@ private:
     void importDroppedSvg(const QString& name);
 
     // Laser.
-    void buildLaserButton();
     LaserPanel* m_laser = nullptr;
 
     // Drawings.
-    void buildDrawingButtons();
-    std::unique_ptr<DrawingUi> m_drawingUi;
+    DrawingChoices m_drawingChoices;
 
     Editor m_ed;
     Surfaces m_surfaces;

@@ -37,27 +37,6 @@ DroppedKind droppedKind(const QString& name)
     return DroppedKind::None;
 }
 
-// The SVG import's questions with the file already chosen by the drop; the rest asked as
-// the button asks them.
-class DroppedSvgUi : public DrawingUi {
-public:
-    DroppedSvgUi(DrawingUi& ui, const QString& name) : m_ui(ui), m_name(QFile::encodeName(name).toStdString()) {}
-
-    std::optional<std::string> askSvgFile() override { return m_name; }
-    std::optional<DrawingStrokes> decodeSvg(const QByteArray& svg) override { return m_ui.decodeSvg(svg); }
-    std::optional<DrawingPicture> askSvgMargin(const Strokes& drawing) override { return m_ui.askSvgMargin(drawing); }
-    std::optional<TextChoice> askText() override { return m_ui.askText(); }
-    void showError(const std::string& text) override { m_ui.showError(text); }
-    void showInformation(const std::string& title, const std::string& text) override
-    {
-        m_ui.showInformation(title, text);
-    }
-
-private:
-    DrawingUi& m_ui;
-    std::string m_name;
-};
-
 }  // namespace
 
 void TBaseForm::dragEnterEvent(QDragEnterEvent* event)
@@ -86,15 +65,16 @@ void TBaseForm::openDroppedFile(const QString& name)
 void TBaseForm::openDroppedPicture(const QString& name)
 {
     FormUi ui(*this);
-    if (openPicFileNamed(m_ed, ui, name.toStdString()) == OpenResult::Ilda)
-        importIldaFile(name);
+    IldaOpen ilda;
+    openPicFileNamed(m_ed, ui, name.toStdString(), &ilda);
+    keepIldaOriginal(ilda);
     syncControls();
 }
 
 void TBaseForm::importDroppedSvg(const QString& name)
 {
-    DroppedSvgUi ui(*m_drawingUi, name);
-    importSvgPicture(m_ed, ui);
+    FormUi ui(*this);
+    importSvgFile(m_ed, ui, QFile::encodeName(name).toStdString());
     syncControls();
 }
 

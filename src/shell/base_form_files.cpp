@@ -13,9 +13,9 @@ namespace orved {
 void TBaseForm::SpeedButtonOpenPicClick()
 {
     FormUi ui(*this);
-    const OpenResult result = orved::SpeedButtonOpenPicClick(m_ed, ui);
-    if (result == OpenResult::Ilda)
-        importIldaFile(ui.openedName());
+    IldaOpen ilda;
+    const OpenResult result = orved::SpeedButtonOpenPicClick(m_ed, ui, &ilda);
+    keepIldaOriginal(ilda);
     if (result != OpenResult::Failed)
         activateWindow();
     syncControls();
@@ -44,8 +44,9 @@ void TBaseForm::startSession(const QString& fileArgument)
     if (!fileArgument.isEmpty()) {
         // Opened as asked also after a restore: the restored picture has its backup file.
         const QString name = QFileInfo(fileArgument).absoluteFilePath();
-        if (openPicFileNamed(m_ed, ui, name.toStdString()) == OpenResult::Ilda)
-            importIldaFile(name);
+        IldaOpen ilda;
+        openPicFileNamed(m_ed, ui, name.toStdString(), &ilda);
+        keepIldaOriginal(ilda);
         tellWhereRestoredPictureIs(m_ed, recovery, name.toStdString(), ui);
     }
     syncControls();

@@ -40,16 +40,8 @@ private:
 
 }  // namespace
 
-void TBaseForm::buildLaserButton()
+void TBaseForm::watchLaserStopKeys()
 {
-    // Right of the drawing buttons (the last ends at x = 927).
-    SpeedButtonLaser = new SpeedButton(this);
-    SpeedButtonLaser->setObjectName(QStringLiteral("SpeedButtonLaser"));
-    SpeedButtonLaser->setGeometry(928, 0, 23, 22);
-    SpeedButtonLaser->setFlat(true);
-    SpeedButtonLaser->setGlyph(loadGlyph(QStringLiteral("laser")));
-    SpeedButtonLaser->setToolTip(QStringLiteral("Лазер: показать картинку на проекторе"));
-    connect(SpeedButtonLaser, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonLaserClick);
     qApp->installEventFilter(new LaserStopKeys(*this));
 }
 

@@ -23,18 +23,6 @@ constexpr int kDockGap = 8;
 
 }  // namespace
 
-void TBaseForm::buildProjectorButton()
-{
-    // Right of the interchange buttons (the export button ends at x = 831).
-    SpeedButtonProjector = new SpeedButton(this);
-    SpeedButtonProjector->setObjectName(QStringLiteral("SpeedButtonProjector"));
-    SpeedButtonProjector->setGeometry(832, 0, 23, 22);
-    SpeedButtonProjector->setFlat(true);
-    SpeedButtonProjector->setGlyph(loadGlyph(QStringLiteral("projector")));
-    SpeedButtonProjector->setToolTip(QStringLiteral("Проектор: как лазер нарисует картинку (показать или скрыть)"));
-    connect(SpeedButtonProjector, &SpeedButton::clicked, this, &TBaseForm::SpeedButtonProjectorClick);
-}
-
 void TBaseForm::SpeedButtonProjectorClick()
 {
     if (m_projector && !m_projector->isHidden()) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "shell/ilda_frame_question.h"
+#include "vector/drawing_commands.h"
 
 class QWidget;
 
@@ -16,6 +17,12 @@ namespace orved {
 struct ExportAnswer {
     QString name;
     QString filter;
+};
+
+// What the margin dialog was closed with: the picture the drawing makes and its margin.
+struct MarginAnswer {
+    DrawingPicture picture;
+    int margin = kDefaultMargin;
 };
 
 class Dialogs {
@@ -33,6 +40,14 @@ public:
     virtual std::optional<IldaFrameAnswer> chooseIldaFrame(QWidget* parent, const IldaFrameQuestion& question) = 0;
     // The export dialog with these kinds: the name and the kind chosen; nullopt when cancelled.
     virtual std::optional<ExportAnswer> exportPicFile(QWidget* parent, const QStringList& filters) = 0;
+    // The SVG import's open dialog; nullopt when cancelled.
+    virtual std::optional<QString> openSvgFile(QWidget* parent) = 0;
+    // The drawing shown as the picture it makes, the margin proposed first; nullopt when
+    // cancelled.
+    virtual std::optional<MarginAnswer> chooseSvgMargin(QWidget* parent, const Strokes& drawing, int margin) = 0;
+    // The text dialog, starting from the last choice (its font only when one was chosen);
+    // nullopt when cancelled.
+    virtual std::optional<TextChoice> askText(QWidget* parent, const TextChoice& last, bool hasFont) = 0;
     // Warning box with Yes and No; true only for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
     // Warning box with «Да», «Нет» and «Отмена»; true for Yes, false for No, nullopt for
@@ -56,6 +71,9 @@ public:
     std::optional<QString> openIldaFile(QWidget* parent) override;
     std::optional<IldaFrameAnswer> chooseIldaFrame(QWidget* parent, const IldaFrameQuestion& question) override;
     std::optional<ExportAnswer> exportPicFile(QWidget* parent, const QStringList& filters) override;
+    std::optional<QString> openSvgFile(QWidget* parent) override;
+    std::optional<MarginAnswer> chooseSvgMargin(QWidget* parent, const Strokes& drawing, int margin) override;
+    std::optional<TextChoice> askText(QWidget* parent, const TextChoice& last, bool hasFont) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
     std::optional<bool> askYesNoCancel(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;

@@ -1,17 +1,28 @@
 // The core commands' questions answered by the main window's dialogs: one adapter for the
-// file commands and the interchange commands, made afresh for each command.
+// file commands, the interchange commands and the drawing commands, made afresh for each
+// command.
 #pragma once
 
 #include <QString>
 
 #include "files/file_ui.h"
 #include "files/interchange_ui.h"
+#include "vector/drawing_commands.h"
 
 namespace orved {
 
 class TBaseForm;
 
-class FormUi : public FileUi, public InterchangeUi {
+// The drawing dialogs' last answers, kept by the window for the next question of the run so
+// that a second text starts from the first one's font; those of an earlier run come from
+// the settings, once, before the first question.
+struct DrawingChoices {
+    TextChoice text;
+    bool hasFont = false;  // a font chosen this run or kept from an earlier one
+    bool recalled = false;
+};
+
+class FormUi : public FileUi {
 public:
     explicit FormUi(TBaseForm& form) : m_form(form) {}
 
@@ -24,13 +35,16 @@ public:
     std::optional<bool> askYesNoCancel(const std::string& text) override;
     void showError(const std::string& text) override;
     void showInformation(const std::string& title, const std::string& text) override;
-
-    // The name last chosen in the open dialog, for a file the open hands on.
-    QString openedName() const { return QString::fromStdString(m_openedName.value_or(std::string())); }
+    std::optional<std::string> openSvgFile() override;
+    std::optional<DrawingStrokes> decodeSvg(const std::string& svg) override;
+    std::optional<DrawingPicture> chooseSvgMargin(const DrawingStrokes& drawing) override;
+    std::optional<TextChoice> askText() override;
 
 private:
+    // The window's kept choices, with those of an earlier run recalled first.
+    DrawingChoices& choices();
+
     TBaseForm& m_form;
-    std::optional<std::string> m_openedName;
 };
 
 }  // namespace orved

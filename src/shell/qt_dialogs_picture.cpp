@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "files/tracing/tracing_decode_job.h"
+#include "files/tracing/tracing_formats.h"
 #include "shell/dialogs.h"
 
 namespace orved {
@@ -63,20 +64,6 @@ private:
     QLabel* m_size = nullptr;
     TracingDecodeJob* m_job = nullptr;
 };
-
-QStringList tracingPictureFilters()
-{
-    return {QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.gif;*.svg)"),
-            QStringLiteral("JPEG Image File (*.jpg)"),
-            QStringLiteral("JPEG Image File (*.jpeg)"),
-            QStringLiteral("Bitmaps (*.bmp)"),
-            QStringLiteral("Icons (*.ico)"),
-            QStringLiteral("Enhanced Metafiles (*.emf)"),
-            QStringLiteral("Metafiles (*.wmf)"),
-            QStringLiteral("PNG Image File (*.png)"),
-            QStringLiteral("GIF Image File (*.gif)"),
-            QStringLiteral("SVG Drawings (*.svg)")};
-}
 
 // The entries separate their patterns by semicolons, where Qt expects blanks; the file list
 // gets the patterns of the chosen entry split here.

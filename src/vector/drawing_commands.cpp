@@ -8,17 +8,22 @@
 
 namespace orved {
 
-DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
+DrawingResult importSvgPicture(Editor& ed, InterchangeUi& ui)
 {
-    const std::optional<std::string> name = ui.askSvgFile();
+    const std::optional<std::string> name = ui.openSvgFile();
     if (!name)
         return DrawingResult::Cancelled;
+    return importSvgFile(ed, ui, *name);
+}
+
+DrawingResult importSvgFile(Editor& ed, InterchangeUi& ui, const std::string& name)
+{
     QByteArray bytes;
     int64_t detail = 0;
-    DrawingProblem problem = readSvgFile(*name, bytes, &detail);
+    DrawingProblem problem = readSvgFile(name, bytes, &detail);
     std::optional<DrawingStrokes> drawing;
     if (problem == DrawingProblem::None) {
-        drawing = ui.decodeSvg(bytes);
+        drawing = ui.decodeSvg(bytes.toStdString());
         if (!drawing)
             return DrawingResult::Cancelled;
         if (!drawing->failure.empty()) {
@@ -36,17 +41,17 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
         ui.showError(drawingProblemTextRu(problem, detail));
         return DrawingResult::Failed;
     }
-    const std::optional<DrawingPicture> picture = ui.askSvgMargin(drawing->strokes);
+    const std::optional<DrawingPicture> picture = ui.chooseSvgMargin(*drawing);
     if (!picture)
         return DrawingResult::Cancelled;
     importIldaPicture(ed, picture->x, picture->y);
-    nameAfterImportSource(ed, *name);
+    nameAfterImportSource(ed, name);
     if (const std::string text = drawingReportTextRu(picture->report); !text.empty())
         ui.showInformation("Импорт SVG", text);
     return DrawingResult::Imported;
 }
 
-DrawingResult importTextPicture(Editor& ed, DrawingUi& ui)
+DrawingResult importTextPicture(Editor& ed, InterchangeUi& ui)
 {
     const std::optional<TextChoice> choice = ui.askText();
     if (!choice)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "shell/dialogs.h"
+#include "vector/drawing_picture.h"
 
 namespace orved::testing {
 
@@ -23,6 +24,11 @@ public:
     std::deque<std::optional<QString>> ildaAnswers;
     std::deque<std::optional<IldaFrameAnswer>> frameAnswers;
     std::deque<std::optional<ExportAnswer>> exportAnswers;
+    // The drawing dialogs: the SVG file, the margin (the picture is made with it as the
+    // dialog makes it), the text.
+    std::deque<std::optional<QString>> svgAnswers;
+    std::deque<std::optional<int>> marginAnswers;
+    std::deque<std::optional<TextChoice>> textAnswers;
 
     // What was shown.
     QStringList questions;     // texts of the Yes/No boxes
@@ -36,6 +42,9 @@ public:
     QList<int> proposedFrames;         // the frames it proposed
     QList<QImage> previews;            // of every frame, drawn with the answer's stroke order
     QList<QStringList> exportFilters;  // the kind lists the export dialog offered
+    int svgShown = 0;
+    QList<int> marginsProposed;       // the margin each margin dialog started from
+    QList<TextChoice> textsProposed;  // what each text dialog started from (font only when kept)
 
     std::optional<QString> openPicFile(QWidget*) override
     {
@@ -67,6 +76,29 @@ public:
     {
         exportFilters << filters;
         return take(exportAnswers);
+    }
+    std::optional<QString> openSvgFile(QWidget*) override
+    {
+        ++svgShown;
+        return take(svgAnswers);
+    }
+    std::optional<MarginAnswer> chooseSvgMargin(QWidget*, const Strokes& drawing, int margin) override
+    {
+        marginsProposed << margin;
+        const std::optional<int> answer = take(marginAnswers);
+        MarginAnswer made;
+        if (!answer || strokesToDrawingPicture(drawing, *answer, made.picture) != DrawingProblem::None)
+            return std::nullopt;
+        made.margin = *answer;
+        return made;
+    }
+    std::optional<TextChoice> askText(QWidget*, const TextChoice& last, bool hasFont) override
+    {
+        TextChoice proposed = last;
+        if (!hasFont)
+            proposed.font = QFont();
+        textsProposed << proposed;
+        return take(textAnswers);
     }
     bool askYesNo(QWidget*, const QString& text) override
     {

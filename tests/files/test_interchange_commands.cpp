@@ -10,6 +10,7 @@
 #include "files/picture_import.h"
 #include "ilda/ilda_builder.h"
 #include "ilda/ilda_messages.h"
+#include "vector/drawing_commands.h"
 
 using namespace orved;
 using namespace orved::testing;
@@ -37,6 +38,11 @@ public:
         return take(frameAnswers);
     }
     std::optional<ExportTarget> exportPicFile(const std::vector<std::string>&) override { return take(exportAnswers); }
+    // The drawing commands are tested on the window (tests/vector); never asked here.
+    std::optional<std::string> openSvgFile() override { return std::nullopt; }
+    std::optional<DrawingStrokes> decodeSvg(const std::string&) override { return std::nullopt; }
+    std::optional<DrawingPicture> chooseSvgMargin(const DrawingStrokes&) override { return std::nullopt; }
+    std::optional<TextChoice> askText() override { return std::nullopt; }
     bool askYesNo(const std::string& text) override
     {
         questions << QString::fromStdString(text);
@@ -246,7 +252,7 @@ void TestInterchangeCommands::resolveExport()
     QFETCH(int, format);
     QFETCH(int, scale);
     std::string n = name.toStdString();
-    const ExportChoice c = orved::resolveExport(n, filter < 0 ? "?" : kExportChoices[filter].filter);
+    const ExportChoice c = orved::resolveExport(n, filter < 0 ? "?" : exportFilter(kExportChoices[filter]));
     QCOMPARE(QString::fromStdString(n), resolved);
     QCOMPARE(static_cast<int>(c.format), format);
     QCOMPARE(c.scale, scale);
@@ -262,8 +268,8 @@ void TestInterchangeCommands::exportWritesTheChosenKind()
         ed.PointY[i] = static_cast<uint8_t>(255 - i);
     }
     ScriptedInterchangeUi ui;
-    ui.exportAnswers.push_back(ExportTarget{path("show").toStdString(), kExportChoices[1].filter});
-    ui.exportAnswers.push_back(ExportTarget{path("big").toStdString(), kExportChoices[4].filter});
+    ui.exportAnswers.push_back(ExportTarget{path("show").toStdString(), exportFilter(kExportChoices[1])});
+    ui.exportAnswers.push_back(ExportTarget{path("big").toStdString(), exportFilter(kExportChoices[4])});
     const TaggingPng png;
     QCOMPARE(exportPicture(ed, ui, png), ExportResult::Exported);
     QCOMPARE(exportPicture(ed, ui, png), ExportResult::Exported);
@@ -283,14 +289,14 @@ void TestInterchangeCommands::exportDeclinedOrFailedKeepsTheFile()
     write("old.svg", "old");
     Editor ed;
     ScriptedInterchangeUi ui;
-    const ExportTarget target{path("old.svg").toStdString(), kExportChoices[3].filter};
+    const ExportTarget target{path("old.svg").toStdString(), exportFilter(kExportChoices[3])};
     ui.exportAnswers = {target};
     ui.yesNoAnswers = {false};
     QCOMPARE(exportPicture(ed, ui, FailingPng()), ExportResult::Declined);
     QCOMPARE(ui.questions, QStringList{QString::fromUtf8(kTextOverwrite)});
     QCOMPARE(readAll(path("old.svg")), QByteArray("old"));
 
-    ui.exportAnswers = {ExportTarget{path("old.png").toStdString(), kExportChoices[3].filter}};
+    ui.exportAnswers = {ExportTarget{path("old.png").toStdString(), exportFilter(kExportChoices[3])}};
     write("old.png", "old");
     ui.yesNoAnswers = {true};
     QCOMPARE(exportPicture(ed, ui, FailingPng()), ExportResult::Failed);

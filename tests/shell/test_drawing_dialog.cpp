@@ -62,8 +62,9 @@ void TestDrawingDialog::fontAndMarginRemembered()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("orved.conf"));
+    // The real dialogs: the text dialog itself asks, as in the program.
     {
-        MainWindow<> window;
+        MainWindow<QtDialogs> window;
         window.form.useSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
         answerModal([&] { QTest::mouseClick(window.form.SpeedButtonText, Qt::LeftButton); },
                     [](QDialog* d) {
@@ -74,7 +75,7 @@ void TestDrawingDialog::fontAndMarginRemembered()
                     },
                     ModalAnswer::Accept);
     }
-    MainWindow<> next;
+    MainWindow<QtDialogs> next;
     next.form.useSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
     QFont font;
     int margin = 0;

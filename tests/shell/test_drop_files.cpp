@@ -12,35 +12,12 @@
 #include "common/test_files.h"
 #include "ilda/ilda_builder.h"
 #include "shell/base_form.h"
-#include "shell/tracing_wait.h"
 #include "vector/drawing_commands.h"
 
 using namespace orved;
 using namespace orved::testing;
 
 namespace {
-
-// The SVG import's margin question answered with the default; the file question must not come.
-struct MarginOnlyUi : DrawingUi {
-    int fileAsked = 0;
-    std::optional<std::string> askSvgFile() override
-    {
-        ++fileAsked;
-        return std::nullopt;
-    }
-    // The editor's own way: the real decoding process, with its wait.
-    std::optional<DrawingStrokes> decodeSvg(const QByteArray& svg) override { return waitForDrawing(nullptr, svg); }
-    std::optional<DrawingPicture> askSvgMargin(const Strokes& drawing) override
-    {
-        DrawingPicture picture;
-        if (strokesToDrawingPicture(drawing, kDefaultMargin, picture) != DrawingProblem::None)
-            return std::nullopt;
-        return picture;
-    }
-    std::optional<TextChoice> askText() override { return std::nullopt; }
-    void showError(const std::string&) override {}
-    void showInformation(const std::string&, const std::string&) override {}
-};
 
 // Sends the drag's entry and, when it was accepted, the drop; true when the window took it.
 bool drop(QWidget& window, const QList<QUrl>& urls)
@@ -101,12 +78,11 @@ void TestDropFiles::opensAsTheButtonsDo()
     QTemporaryDir dir;
     const QString path = writeTestFile(dir, name, bytes);
     MainWindow<> window;
-    auto ui = std::make_unique<MarginOnlyUi>();
-    MarginOnlyUi* drawingUi = ui.get();
-    window.form.setDrawingUi(std::move(ui));
+    // The SVG import's margin question answered with the default; the file question must not come.
+    window.dialogs->marginAnswers = {kDefaultMargin};
     const QByteArray start = pointBytes(window.ed());
     QVERIFY(drop(window.form, {QUrl::fromLocalFile(path)}));
-    QCOMPARE(drawingUi->fileAsked, 0);
+    QCOMPARE(window.dialogs->svgShown, 0);
     QVERIFY(window.dialogs->errors.isEmpty());
     QVERIFY(pointBytes(window.ed()) != start);
     if (name.endsWith(QStringLiteral(".ovp")))

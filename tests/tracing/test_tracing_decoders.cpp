@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "common/test_files.h"
+#include "decode/picture_decoders.h"
 #include "files/tracing/jpeg_decoder.h"
-#include "files/tracing/tracing_picture.h"
 #include "tracing/picture_files.h"
 
 using namespace orved;
@@ -103,35 +103,34 @@ void TestTracingDecoders::refusesBadFiles_data()
     QTest::addColumn<QString>("message");
     const QByteArray jpeg = jpegBytes(threeColourImage(QSize(64, 64)));
     QTest::newRow("tiff") << "picture.TIFF" << QByteArray("II*\0") << "Unknown picture file extension (.TIFF)";
-    QTest::newRow("gif header only") << "picture.GIF" << QByteArray("GIF89a") << "not a valid GIF";
-    QTest::newRow("huge gif") << "huge.gif" << gifClaiming(65535, 65535) << "too large";
-    QTest::newRow("png as gif") << "wrong.gif" << qtImageBytes(threeColourImage(QSize(8, 8)), "png")
-                                << "not a valid GIF";
-    QTest::newRow("text as png") << "text.png" << QByteArray("not a picture") << "not a valid PNG";
+    QTest::newRow("gif header only") << "picture.GIF" << QByteArray("GIF89a") << "картинкой GIF";
+    QTest::newRow("huge gif") << "huge.gif" << gifClaiming(65535, 65535) << "слишком велик";
+    QTest::newRow("png as gif") << "wrong.gif" << qtImageBytes(threeColourImage(QSize(8, 8)), "png") << "картинкой GIF";
+    QTest::newRow("text as png") << "text.png" << QByteArray("not a picture") << "картинкой PNG";
     QTest::newRow("png without pixels") << "cut.png" << qtImageBytes(threeColourImage(QSize(64, 64)), "png").left(40)
-                                        << "not a valid PNG";
-    QTest::newRow("text as svg") << "text.svg" << QByteArray("not a drawing") << "not a valid SVG";
-    QTest::newRow("svg cut short") << "cut.svg" << svgBytes(QSize(10, 10)).left(60) << "not a valid SVG";
+                                        << "картинкой PNG";
+    QTest::newRow("text as svg") << "text.svg" << QByteArray("not a drawing") << "рисунком SVG";
+    QTest::newRow("svg cut short") << "cut.svg" << svgBytes(QSize(10, 10)).left(60) << "рисунком SVG";
     QTest::newRow("no extension") << "picture" << jpeg << "Unknown picture file extension (.)";
-    QTest::newRow("text as jpeg") << "text.jpg" << QByteArray("this is not a picture") << "JPEG error";
-    QTest::newRow("empty jpeg") << "empty.jpeg" << QByteArray() << "JPEG error";
-    QTest::newRow("jpeg without image") << "head.jpg" << jpeg.left(100) << "JPEG error";
-    QTest::newRow("huge jpeg") << "huge.jpg" << jpegClaiming(65000, 65000) << "too large";
-    QTest::newRow("corrupt bmp") << "corrupt.bmp" << QByteArray("BM\x10\x00garbage", 11) << "not a valid BMP";
-    QTest::newRow("huge bmp") << "huge.bmp" << bmpClaiming(100000, 100000) << "too large";
-    QTest::newRow("corrupt ico") << "corrupt.ico" << QByteArray(40, '\x01') << "not a valid ICO";
-    QTest::newRow("corrupt emf") << "corrupt.emf" << emfBytes().left(150) << "not a valid enhanced metafile";
-    QTest::newRow("wmf as emf") << "wrong.emf" << wmfBytes(false) << "not a valid enhanced metafile";
+    QTest::newRow("text as jpeg") << "text.jpg" << QByteArray("this is not a picture") << "Ошибка JPEG";
+    QTest::newRow("empty jpeg") << "empty.jpeg" << QByteArray() << "Ошибка JPEG";
+    QTest::newRow("jpeg without image") << "head.jpg" << jpeg.left(100) << "Ошибка JPEG";
+    QTest::newRow("huge jpeg") << "huge.jpg" << jpegClaiming(65000, 65000) << "слишком велик";
+    QTest::newRow("corrupt bmp") << "corrupt.bmp" << QByteArray("BM\x10\x00garbage", 11) << "картинкой BMP";
+    QTest::newRow("huge bmp") << "huge.bmp" << bmpClaiming(100000, 100000) << "слишком велик";
+    QTest::newRow("corrupt ico") << "corrupt.ico" << QByteArray(40, '\x01') << "картинкой ICO";
+    QTest::newRow("corrupt emf") << "corrupt.emf" << emfBytes().left(150) << "не является расширенным метафайлом";
+    QTest::newRow("wmf as emf") << "wrong.emf" << wmfBytes(false) << "не является расширенным метафайлом";
     QByteArray strayDescription = emfBytes();
     strayDescription[64] = '\x80';  // the description's offset: past the header record
     QTest::newRow("emf description outside its header")
-        << "description.emf" << strayDescription << "not a valid enhanced metafile";
-    QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(false).left(60) << "not a valid metafile";
+        << "description.emf" << strayDescription << "не является расширенным метафайлом";
+    QTest::newRow("corrupt wmf") << "corrupt.wmf" << wmfBytes(false).left(60) << "не является метафайлом";
     QByteArray oversizedRecord = wmfBytes(false);
     oversizedRecord[12] = '\xFF';  // largest record: far more than the file holds
     oversizedRecord[13] = '\xFF';
     oversizedRecord[14] = '\xFF';
-    QTest::newRow("wmf claiming huge records") << "records.wmf" << oversizedRecord << "not a valid metafile";
+    QTest::newRow("wmf claiming huge records") << "records.wmf" << oversizedRecord << "не является метафайлом";
 }
 
 void TestTracingDecoders::refusesBadFiles()
@@ -228,7 +227,7 @@ void TestTracingDecoders::randomDamageNeverCrashes()
         }
         if (random.bounded(4) == 0)
             damaged.truncate(1 + random.bounded(static_cast<int>(damaged.size())));
-        const TracingPicture picture = decodeTracingPicture(damaged, extension, QSize(64, 64));
+        const TracingPicture picture = decodePicture(damaged, extension, QSize(64, 64));
         QVERIFY2(picture.ok() != !picture.error.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
     }
 }
@@ -245,7 +244,7 @@ void TestTracingDecoders::staleMetafileObjectsAreNotTrusted_data()
 void TestTracingDecoders::staleMetafileObjectsAreNotTrusted()
 {
     QFETCH(QByteArray, data);
-    const TracingPicture picture = decodeTracingPicture(data, QStringLiteral("wmf"), QSize(64, 64));
+    const TracingPicture picture = decodePicture(data, QStringLiteral("wmf"), QSize(64, 64));
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     QCOMPARE(picture.image.size(), QSize(64, 64));
 }

@@ -28,45 +28,6 @@ using namespace orved;
 
 namespace {
 
-// Scripted answers; an empty queue means Cancel.
-struct ScriptedDrawingUi : DrawingUi {
-    std::deque<std::optional<std::string>> files;
-    std::deque<std::optional<int>> margins;
-    std::deque<std::optional<TextChoice>> texts;
-    QStringList errors;
-    QStringList information;  // "title: text"
-    int marginAsked = 0;
-
-    std::optional<std::string> askSvgFile() override { return take(files); }
-    // The editor's own way: the real decoding process, with its wait.
-    std::optional<DrawingStrokes> decodeSvg(const QByteArray& svg) override { return waitForDrawing(nullptr, svg); }
-    std::optional<DrawingPicture> askSvgMargin(const Strokes& drawing) override
-    {
-        ++marginAsked;
-        const std::optional<int> margin = drawing.empty() ? std::nullopt : take(margins);
-        DrawingPicture picture;
-        if (!margin || strokesToDrawingPicture(drawing, *margin, picture) != DrawingProblem::None)
-            return std::nullopt;
-        return picture;
-    }
-    std::optional<TextChoice> askText() override { return take(texts); }
-    void showError(const std::string& text) override { errors << QString::fromStdString(text); }
-    void showInformation(const std::string& title, const std::string& text) override
-    {
-        information << QString::fromStdString(title + ": " + text);
-    }
-
-    template <class T>
-    static std::optional<T> take(std::deque<std::optional<T>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        std::optional<T> a = q.front();
-        q.pop_front();
-        return a;
-    }
-};
-
 const QByteArray kSquare =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
     "<rect x='1' y='1' width='8' height='8'/></svg>";
@@ -105,6 +66,7 @@ private slots:
     void textImport_data();
     void textImport();
     void textErrorsAndCancel();
+    void answersCarryToTheNextQuestion();
     void equalizeButton();
     void textDialogPreview();
     void svgDialogPreview();
@@ -114,14 +76,14 @@ private:
     QString writeFile(const QString& name, const QByteArray& bytes);
     void clickSvg(const QString& path, std::optional<int> margin = kDefaultMargin)
     {
-        m_ui->files = {QFile::encodeName(path).toStdString()};
-        m_ui->margins = {margin};
+        m_ui->svgAnswers = {path};
+        m_ui->marginAnswers = {margin};
         QTest::mouseClick(m_form->SpeedButtonSvgImport, Qt::LeftButton);
     }
 
     std::unique_ptr<testing::MainWindow<>> m_window;
     TBaseForm* m_form = nullptr;
-    ScriptedDrawingUi* m_ui = nullptr;
+    testing::ScriptedDialogs* m_ui = nullptr;
     std::unique_ptr<QTemporaryDir> m_tmp;
 };
 
@@ -130,9 +92,7 @@ void TestDrawingButtons::init()
     m_tmp = std::make_unique<QTemporaryDir>();
     m_window = std::make_unique<testing::MainWindow<>>();
     m_form = &m_window->form;
-    auto ui = std::make_unique<ScriptedDrawingUi>();
-    m_ui = ui.get();
-    m_form->setDrawingUi(std::move(ui));
+    m_ui = m_window->dialogs;
 }
 
 void TestDrawingButtons::cleanup()
@@ -218,7 +178,7 @@ void TestDrawingButtons::svgMarginChosen()
     const Editor& ed = m_form->editor();
     QCOMPARE(int(*std::min_element(ed.PointX.begin(), ed.PointX.end())), 40);
     QCOMPARE(int(*std::max_element(ed.PointX.begin(), ed.PointX.end())), 215);
-    QCOMPARE(m_ui->marginAsked, 1);
+    QCOMPARE(m_ui->marginsProposed.size(), 1);
 }
 
 // Two shapes apart: the joins there and back are now drawn, and the import says so after
@@ -228,15 +188,15 @@ void TestDrawingButtons::svgChangesReported()
     clickSvg(writeFile("two.svg",
                        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 10'>"
                        "<rect width='10' height='10'/><rect x='20' width='10' height='10'/></svg>"));
-    QCOMPARE(m_ui->information.size(), 1);
-    QVERIFY2(m_ui->information[0].startsWith("Импорт SVG: Картинка отличается от рисунка:\n— 2 перехода между линиями "
-                                             "рисунка стали светящимися линиями ("),
-             qPrintable(m_ui->information[0]));
-    QVERIFY(m_ui->information[0].endsWith(" длины пути)."));
+    QCOMPARE(m_ui->informations.size(), 1);
+    QVERIFY2(m_ui->informations[0].startsWith("Импорт SVG: Картинка отличается от рисунка:\n— 2 перехода между линиями "
+                                              "рисунка стали светящимися линиями ("),
+             qPrintable(m_ui->informations[0]));
+    QVERIFY(m_ui->informations[0].endsWith(" длины пути)."));
     QVERIFY(m_ui->errors.isEmpty());
-    m_ui->information.clear();
+    m_ui->informations.clear();
     clickSvg(writeFile("square.svg", kSquare));
-    QVERIFY(m_ui->information.isEmpty());  // one closed line: nothing changed
+    QVERIFY(m_ui->informations.isEmpty());  // one closed line: nothing changed
 }
 
 // No file, or no margin chosen: nothing changes, not even the undo snapshot.
@@ -246,11 +206,11 @@ void TestDrawingButtons::svgCancelled()
     QTest::mouseClick(m_form->SpeedButtonStars, Qt::LeftButton);
     QTest::mouseClick(m_form->SpeedButtonUndo, Qt::LeftButton);
     const EditorState before = ed;
-    m_ui->files = {std::nullopt};
+    m_ui->svgAnswers = {std::nullopt};
     QTest::mouseClick(m_form->SpeedButtonSvgImport, Qt::LeftButton);
-    QCOMPARE(m_ui->marginAsked, 0);
+    QCOMPARE(m_ui->marginsProposed.size(), 0);
     clickSvg(writeFile("square.svg", kSquare), std::nullopt);
-    QCOMPARE(m_ui->marginAsked, 1);
+    QCOMPARE(m_ui->marginsProposed.size(), 1);
     QCOMPARE(ed.PointX, before.PointX);
     QCOMPARE(ed.UndoX, before.UndoX);
     QCOMPARE(ed.FigureType, before.FigureType);
@@ -287,7 +247,7 @@ void TestDrawingButtons::svgErrors()
     const EditorState before = ed;
     clickSvg(content.isNull() ? m_tmp->filePath("none.svg") : writeFile("bad.svg", content));
     QCOMPARE(m_ui->errors, QStringList{error});
-    QCOMPARE(m_ui->marginAsked, 0);
+    QCOMPARE(m_ui->marginsProposed.size(), 0);
     QCOMPARE(ed.PointX, before.PointX);
     QCOMPARE(ed.UndoX, before.UndoX);
     QCOMPARE(ed.FigureType, before.FigureType);
@@ -308,7 +268,7 @@ void TestDrawingButtons::svgDecoderFailureKeepsPicture()
     qputenv("ORVED_DECODE_HELPER", realDecoder);
     QCOMPARE(m_ui->errors,
              QStringList{QStringLiteral("Не удалось прочитать рисунок: программа разбора завершилась с кодом 7")});
-    QCOMPARE(m_ui->marginAsked, 0);
+    QCOMPARE(m_ui->marginsProposed.size(), 0);
     QCOMPARE(ed.PointX, before.PointX);
     QCOMPARE(ed.UndoX, before.UndoX);
 }
@@ -329,7 +289,7 @@ void TestDrawingButtons::textImport()
     Editor& ed = m_form->editor();
     const Points beforeX = ed.PointX;
     const QFont font(QStringLiteral("DejaVu Sans"), kTextPointSize);
-    m_ui->texts = {TextChoice{text, font, margin}};
+    m_ui->textAnswers = {TextChoice{text, font, margin}};
     QTest::mouseClick(m_form->SpeedButtonText, Qt::LeftButton);
     QVERIFY(m_ui->errors.isEmpty());
     Points x{}, y{};
@@ -349,13 +309,33 @@ void TestDrawingButtons::textErrorsAndCancel()
     Editor& ed = m_form->editor();
     QTest::mouseClick(m_form->SpeedButtonUndo, Qt::LeftButton);
     const EditorState before = ed;
-    m_ui->texts = {std::nullopt};
+    m_ui->textAnswers = {std::nullopt};
     QTest::mouseClick(m_form->SpeedButtonText, Qt::LeftButton);
-    m_ui->texts = {TextChoice{QStringLiteral("  "), QFont(), 8}};
+    m_ui->textAnswers = {TextChoice{QStringLiteral("  "), QFont(), 8}};
     QTest::mouseClick(m_form->SpeedButtonText, Qt::LeftButton);
     QCOMPARE(m_ui->errors, QStringList{"Введите текст."});
     QCOMPARE(ed.PointX, before.PointX);
     QVERIFY(!m_form->SpeedButtonUndo->isEnabled());
+}
+
+// The window keeps the last answers for the next question of the run: a second text starts
+// from the first one's text, font and margin, and the SVG margin from the last margin.
+void TestDrawingButtons::answersCarryToTheNextQuestion()
+{
+    QTest::mouseClick(m_form->SpeedButtonText, Qt::LeftButton);  // cancelled: nothing kept yet
+    const QFont font(QStringLiteral("DejaVu Sans"), kTextPointSize);
+    m_ui->textAnswers = {TextChoice{QStringLiteral("Ура"), font, 20}};
+    QTest::mouseClick(m_form->SpeedButtonText, Qt::LeftButton);
+    QTest::mouseClick(m_form->SpeedButtonText, Qt::LeftButton);
+    QCOMPARE(m_ui->textsProposed.size(), 3);
+    QCOMPARE(m_ui->textsProposed[0].text, QString());
+    QCOMPARE(m_ui->textsProposed[0].margin, kDefaultMargin);
+    QCOMPARE(m_ui->textsProposed[2].text, QStringLiteral("Ура"));
+    QCOMPARE(m_ui->textsProposed[2].font, font);
+    QCOMPARE(m_ui->textsProposed[2].margin, 20);
+    clickSvg(writeFile("square.svg", kSquare), 30);
+    clickSvg(writeFile("square.svg", kSquare), std::nullopt);
+    QCOMPARE(m_ui->marginsProposed, (QList<int>{20, 30}));
 }
 
 void TestDrawingButtons::equalizeButton()

@@ -44,8 +44,8 @@ Rgb parseColour(const std::string& text)
 void checkInputOptions(const std::string& path, const Args& args)
 {
     const std::string ext = fileExtension(path);
-    if (ext != "ovp" && ext != "ild" && ext != "svg")
-        throw UsageError("cannot read " + quoted(path) + ": input must be an .ovp, .ild or .svg file");
+    if (!isReadableExtension(ext))
+        throw UsageError("cannot read " + quoted(path) + ": input must be an " + extensionsText(true) + " file");
     if (args.has("--frame") && ext != "ild")
         throw UsageError("option --frame applies only to ILDA input");
     if (args.has("--margin") && ext != "svg")
@@ -60,7 +60,7 @@ void checkOutputOptions(const std::string& path, const Args& args)
 {
     const std::string ext = fileExtension(path);
     if (!formatForExtension(ext))
-        throw UsageError("cannot write " + quoted(path) + ": output must be an .ovp, .ild, .svg or .png file");
+        throw UsageError("cannot write " + quoted(path) + ": output must be an " + extensionsText(false) + " file");
     if ((args.has("--format") || args.has("--color")) && ext != "ild")
         throw UsageError("options --format and --color apply only to ILDA output");
     if (args.has("--scale") && ext != "svg" && ext != "png")

@@ -89,7 +89,7 @@ TracingPicture parseDecodeReply(const QByteArray& reply, QSize box)
         return badReply();
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        return TracingPicture::failure(QStringLiteral("Not enough memory for the picture"));
+        return TracingPicture::failure(QStringLiteral("Для картинки не хватило памяти"));
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(image.scanLine(y), reply.constData() + kImageHeader + rowBytes * y, size_t(rowBytes));
     return {image, QSize(int(pictureWidth), int(pictureHeight)), QString()};

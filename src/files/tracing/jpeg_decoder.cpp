@@ -155,12 +155,11 @@ TracingPicture decodeJpeg(const QByteArray& data)
     const bool ok = runDecoder(&job);
     const QSize size(job.sourceWidth, job.sourceHeight);
     if (job.tooLarge)
-        return TracingPicture::failure(QStringLiteral("The picture is too large to load (%1 x %2 pixels)")
-                                           .arg(job.sourceWidth)
-                                           .arg(job.sourceHeight));
+        return TracingPicture::failure(
+            QStringLiteral("Картинка слишком велика (%1 × %2 точек)").arg(job.sourceWidth).arg(job.sourceHeight));
     // An error after rows were decoded leaves the rest grey, as a cut-short file does.
     if (!ok && (job.rowsDone == 0 || image.isNull()))
-        return TracingPicture::failure(QStringLiteral("JPEG error: %1").arg(QString::fromLocal8Bit(job.err.message)));
+        return TracingPicture::failure(QStringLiteral("Ошибка JPEG: %1").arg(QString::fromLocal8Bit(job.err.message)));
     if (job.cmyk)
         cmykToRgb(image, job.cmykInverted);
     return {image, size, QString()};

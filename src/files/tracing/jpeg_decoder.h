@@ -1,7 +1,7 @@
 // JPEG decoding through libjpeg, with every decoder error turned into a message.
 #pragma once
 
-#include "files/tracing/decoded_picture.h"
+#include "files/tracing/tracing_picture.h"
 
 namespace orved {
 

@@ -8,14 +8,13 @@
 #include <QFileInfo>
 #include <csignal>
 
+#include "files/tracing/decode_protocol.h"
 #include "files/tracing/decode_reply.h"
 #include "files/tracing/tracing_file.h"
 
 namespace orved {
 
 namespace {
-
-constexpr int kExitNoMemory = 3;  // orved-decode's status for an allocation that failed
 
 QString signalText(int signal)
 {
@@ -87,7 +86,7 @@ void TracingDecodeJob::begin(bool drawing, qsizetype replyLimit)
 void TracingDecodeJob::startDrawing(const QByteArray& svg)
 {
     begin(true, drawingReplyLimit());
-    run({QStringLiteral("drawing")}, svg);
+    run(drawingRequestArguments(), svg);
 }
 
 void TracingDecodeJob::start(const QString& path, QSize size, TracingFit fit)
@@ -95,17 +94,10 @@ void TracingDecodeJob::start(const QString& path, QSize size, TracingFit fit)
     begin(false, decodeReplyLimit(size));
     m_size = size;
 
-    const QString extension = QFileInfo(path).suffix();
-    // An unknown extension is refused before the file is touched.
-    if (!isTracingExtension(extension))
-        return finishSoon(unknownTracingExtension(extension));
-    const TracingFileContent file = readTracingFile(path);
+    const TracingFileContent file = readTracingPictureFile(path);
     if (!file.ok())
         return finishSoon(TracingPicture::failure(file.error));
-
-    run({extension, QString::number(size.width()), QString::number(size.height()),
-         fit == TracingFit::Stretch ? QStringLiteral("stretch") : QStringLiteral("fit")},
-        file.data);
+    run(pictureRequestArguments({QFileInfo(path).suffix(), size, fit}), file.data);
 }
 
 void TracingDecodeJob::run(const QStringList& arguments, const QByteArray& input)
@@ -152,7 +144,7 @@ void TracingDecodeJob::processEnded(int exitCode, QProcess::ExitStatus status)
         finish(cannotRead(signalText(exitCode)));
         return;
     }
-    if (exitCode == kExitNoMemory)
+    if (exitCode == kDecodeExitNoMemory)
         finish(cannotRead(QStringLiteral("для неё не хватило памяти")));
     else if (exitCode != 0)
         finish(cannotRead(QStringLiteral("программа разбора завершилась с кодом %1").arg(exitCode)));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "files/tracing/decode_protocol.h"
 #include "files/tracing/tracing_picture.h"
 #include "vector/drawing_reply.h"
 

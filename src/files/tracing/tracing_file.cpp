@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 
+#include "files/tracing/tracing_formats.h"
 #include "files/tracing/tracing_picture.h"
 
 namespace orved {
@@ -22,12 +24,13 @@ TracingFileContent failure(const QString& message)
 
 TracingFileContent cannotOpen(const QString& path, int err)
 {
-    return failure(QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromLocal8Bit(std::strerror(err))));
+    return failure(
+        QStringLiteral("Не удалось открыть файл «%1». %2").arg(path, QString::fromLocal8Bit(std::strerror(err))));
 }
 
 TracingFileContent tooLarge(qint64 size)
 {
-    return failure(QStringLiteral("The picture file is too large to load (%1 bytes)").arg(size));
+    return failure(QStringLiteral("Файл картинки слишком велик (%1 байт)").arg(size));
 }
 
 // Closes the descriptor however the read ends.
@@ -73,6 +76,14 @@ TracingFileContent readTracingFile(const QString& path)
     }
     data.truncate(got);
     return {data, QString()};
+}
+
+TracingFileContent readTracingPictureFile(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix();
+    if (!tracingFormatOf(extension))
+        return failure(unknownTracingExtension(extension).error);
+    return readTracingFile(path);
 }
 
 }  // namespace orved

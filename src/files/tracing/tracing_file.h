@@ -18,4 +18,8 @@ struct TracingFileContent {
 // a file larger than kMaxTracingFileBytes is refused before it is read.
 TracingFileContent readTracingFile(const QString& path);
 
+// A tracing picture's file: one whose extension is not in the format table is refused before
+// it is touched, any other read as readTracingFile does.
+TracingFileContent readTracingPictureFile(const QString& path);
+
 }  // namespace orved

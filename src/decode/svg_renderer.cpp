@@ -1,6 +1,6 @@
 // SVG through QSvgRenderer, after the same check as a drawing to import: nothing named
 // outside the file is opened, and the work stays bounded.
-#include "files/tracing/svg_renderer.h"
+#include "decode/svg_renderer.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -17,13 +17,13 @@ TracingPicture renderSvg(const QByteArray& data, QSize size)
         check.problem == DrawingProblem::PathCut || check.problem == DrawingProblem::Compressed)
         return TracingPicture::failure(QString::fromStdString(drawingProblemTextRu(check.problem, check.line)));
     if (check.problem != DrawingProblem::None)
-        return TracingPicture::failure(QStringLiteral("The file is not a valid SVG picture"));
+        return TracingPicture::failure(QStringLiteral("Файл не является рисунком SVG"));
     QSvgRenderer renderer;
     if (!renderer.load(safe) || !renderer.isValid())
-        return TracingPicture::failure(QStringLiteral("The file is not a valid SVG picture"));
+        return TracingPicture::failure(QStringLiteral("Файл не является рисунком SVG"));
     if (size.isEmpty() || static_cast<qint64>(size.width()) * size.height() > kMaxTracingPixels)
         return TracingPicture::failure(
-            QStringLiteral("The picture is too large to load (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
+            QStringLiteral("Картинка слишком велика (%1 × %2 точек)").arg(size.width()).arg(size.height()));
     return paintSvg(renderer, size);
 }
 
@@ -32,7 +32,7 @@ TracingPicture paintSvg(QSvgRenderer& renderer, QSize size)
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        return TracingPicture::failure(QStringLiteral("Not enough memory for the picture"));
+        return TracingPicture::failure(QStringLiteral("Для картинки не хватило памяти"));
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));

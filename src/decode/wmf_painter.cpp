@@ -1,5 +1,5 @@
 // Drawing calls of the WMF player: pens, brushes, shapes, regions, bitmaps and text.
-#include "files/tracing/wmf_painter.h"
+#include "decode/wmf_painter.h"
 
 #include <QPainterPath>
 #include <QRegion>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "files/tracing/raster_decoder.h"
+#include "decode/raster_decoder.h"
 
 // After every Qt header: libwmf defines short type macros.
 #include <libwmf/api.h>

@@ -1,5 +1,5 @@
 // Bitmap, icon, PNG and GIF decoding with Qt's readers.
-#include "files/tracing/raster_decoder.h"
+#include "decode/raster_decoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -42,12 +42,12 @@ QSize claimedBmpSize(const QByteArray& data)
 TracingPicture tooLarge(QSize s)
 {
     return TracingPicture::failure(
-        QStringLiteral("The picture is too large to load (%1 x %2 pixels)").arg(s.width()).arg(s.height()));
+        QStringLiteral("Картинка слишком велика (%1 × %2 точек)").arg(s.width()).arg(s.height()));
 }
 
 TracingPicture notValid(const QByteArray& format, const QString& reason = QString())
 {
-    QString message = QStringLiteral("The file is not a valid %1 picture").arg(QString::fromLatin1(format.toUpper()));
+    QString message = QStringLiteral("Файл не является картинкой %1").arg(QString::fromLatin1(format.toUpper()));
     if (!reason.isEmpty())
         message += QStringLiteral(" (%1)").arg(reason);
     return TracingPicture::failure(message);

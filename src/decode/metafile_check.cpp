@@ -1,5 +1,5 @@
 // Record-chain walks over EMF and WMF streams.
-#include "files/tracing/metafile_check.h"
+#include "decode/metafile_check.h"
 
 #include <cstdint>
 #include <cstring>

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "files/tracing/metafile_check.h"
-#include "files/tracing/metafile_renderer.h"
-#include "files/tracing/wmf_painter.h"
+#include "decode/metafile_check.h"
+#include "decode/metafile_renderer.h"
+#include "decode/wmf_painter.h"
 
 // After every Qt header: libwmf defines short type macros.
 #include <libwmf/api.h>
@@ -82,13 +82,13 @@ bool isUsableExtent(const wmfD_Rect& r)
 
 TracingPicture renderWmf(const QByteArray& data, QSize size)
 {
-    const TracingPicture damaged = TracingPicture::failure(QStringLiteral("The file is not a valid metafile"));
+    const TracingPicture damaged = TracingPicture::failure(QStringLiteral("Файл не является метафайлом (WMF)"));
     if (!isSoundWmf(data))
         return damaged;
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        return TracingPicture::failure(QStringLiteral("Not enough memory for the picture"));
+        return TracingPicture::failure(QStringLiteral("Для картинки не хватило памяти"));
     image.fill(Qt::transparent);
 
     MemoryBudget budget;
@@ -102,7 +102,7 @@ TracingPicture renderWmf(const QByteArray& data, QSize size)
         WMF_OPT_FUNCTION | WMF_OPT_ALLOC | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG | WMF_OPT_IGNORE_NONFATAL;
     wmfAPI* api = nullptr;
     if (wmf_lite_create(&api, flags, &options) != wmf_E_None || !api)
-        return TracingPicture::failure(QStringLiteral("The metafile reader cannot start"));
+        return TracingPicture::failure(QStringLiteral("Не удалось запустить чтение метафайла (WMF)"));
 
     WmfCanvas canvas;  // outlives the player, which hands it the bitmaps it reads
     api->device_data = &canvas;

@@ -2,7 +2,7 @@
 // without keeping the aspect ratio; what they leave undrawn stays transparent.
 #pragma once
 
-#include "files/tracing/decoded_picture.h"
+#include "files/tracing/tracing_picture.h"
 
 namespace orved {
 

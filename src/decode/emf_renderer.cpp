@@ -4,16 +4,16 @@
 #include <QSvgRenderer>
 #include <cstdlib>
 
-#include "files/tracing/metafile_check.h"
-#include "files/tracing/metafile_renderer.h"
-#include "files/tracing/svg_renderer.h"
+#include "decode/metafile_check.h"
+#include "decode/metafile_renderer.h"
+#include "decode/svg_renderer.h"
 
 namespace orved {
 
 TracingPicture renderEmf(const QByteArray& data, QSize size)
 {
     if (!isSoundEmf(data))
-        return TracingPicture::failure(QStringLiteral("The file is not a valid enhanced metafile"));
+        return TracingPicture::failure(QStringLiteral("Файл не является расширенным метафайлом (EMF)"));
 
     QByteArray input = data;  // the converter takes a writable buffer
     char emptyNamespace[] = "";
@@ -28,11 +28,11 @@ TracingPicture renderEmf(const QByteArray& data, QSize size)
     const QByteArray svgText = svg ? QByteArray(svg, static_cast<qsizetype>(svgLength)) : QByteArray();
     std::free(svg);
     if (converted != 1 || svgText.isEmpty())
-        return TracingPicture::failure(QStringLiteral("The enhanced metafile cannot be drawn"));
+        return TracingPicture::failure(QStringLiteral("Расширенный метафайл (EMF) не удалось нарисовать"));
 
     QSvgRenderer renderer(svgText);
     if (!renderer.isValid())
-        return TracingPicture::failure(QStringLiteral("The enhanced metafile cannot be drawn"));
+        return TracingPicture::failure(QStringLiteral("Расширенный метафайл (EMF) не удалось нарисовать"));
     return paintSvg(renderer, size);
 }
 

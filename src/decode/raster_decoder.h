@@ -2,7 +2,7 @@
 // decoding.
 #pragma once
 
-#include "files/tracing/decoded_picture.h"
+#include "files/tracing/tracing_picture.h"
 
 namespace orved {
 

@@ -2,7 +2,7 @@
 // that lines stay sharp instead of being stretched from the drawing's own size.
 #pragma once
 
-#include "files/tracing/decoded_picture.h"
+#include "files/tracing/tracing_picture.h"
 
 class QSvgRenderer;
 
