@@ -3,11 +3,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
 #include "files/file_commands.h"
+#include "files/picture_encoders.h"
 #include "shell/base_form.h"
 #include "shell/form_ui.h"
 #include "vector/drawing_commands.h"
@@ -27,14 +27,13 @@ QString droppedFile(const QMimeData* mime)
     return mime->urls().first().toLocalFile();
 }
 
+// The formats a picture is read from, as the format table has them.
 DroppedKind droppedKind(const QString& name)
 {
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == QLatin1String("ovp") || suffix == QLatin1String("ild"))
-        return DroppedKind::Picture;
-    if (suffix == QLatin1String("svg"))
-        return DroppedKind::Svg;
-    return DroppedKind::None;
+    const std::string extension = fileExtension(QFile::encodeName(name).toStdString());
+    if (!isReadableExtension(extension))
+        return DroppedKind::None;
+    return extension == formatExtension(PictureFormat::Svg) ? DroppedKind::Svg : DroppedKind::Picture;
 }
 
 }  // namespace
