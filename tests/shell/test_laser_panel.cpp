@@ -17,7 +17,7 @@ using orved::testing::MainWindow;
 class TestLaserPanel : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qputenv("ORVED_DAC_LISTEN", "127.0.0.1"); }
+    void initTestCase() { qputenv("ORVED_DAC_LISTEN", "127.0.0.1:0"); }
     void init();
     void cleanup();
     void disarmedUntilArmed();
