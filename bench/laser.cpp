@@ -159,19 +159,19 @@ void BM_EditToLight(benchmark::State& state)
         runEvents(200);
     }
     dac.finish();
+    // Searched point by point: a restart after the DAC ran dry moves the frame boundaries.
     const auto& played = dac.played();
     std::vector<double> delays;
-    size_t at = kLeadPoints;
+    size_t at = 0;
     for (size_t k = 0; k < frames.size(); ++k) {
-        for (; at + kPointCount <= played.size(); at += kPointCount) {
-            if (played[at].atUs < editedUs[k])
-                continue;
-            bool same = true;
-            for (size_t n = 0; n < kPointCount && same; ++n)
-                same = played[at + n].point.point == frames[k][n];
-            if (same)
-                break;
-        }
+        const auto carries = [&](size_t from) {
+            for (size_t n = 0; n < kPointCount; ++n)
+                if (played[from + n].point.point != frames[k][n])
+                    return false;
+            return true;
+        };
+        while (at + kPointCount <= played.size() && (played[at].atUs < editedUs[k] || !carries(at)))
+            ++at;
         if (at + kPointCount > played.size()) {
             state.SkipWithError("an edit never reached the DAC whole");
             return;
