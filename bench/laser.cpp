@@ -138,7 +138,7 @@ BENCHMARK(BM_StreamingEditor)->Iterations(10)->Unit(benchmark::kMillisecond);
 // DAC played: the first frame that carries it, and the time from the edit to its first point.
 void BM_EditToLight(benchmark::State& state)
 {
-    constexpr int kEdits = 200;
+    constexpr int kEdits = 120;
     Editor ed;
     DacThread dac;
     if (!startStreaming(ed.form, dac.port())) {
@@ -150,8 +150,9 @@ void BM_EditToLight(benchmark::State& state)
     EditorState& s = ed.form.editor();
     for (auto _ : state) {
         for (int k = 0; k < kEdits; ++k) {
-            // Between four and seven frames apart, at every phase of the frame.
-            runEvents(int(kFramePeriodUs * (4 + (k * 7) % 3) / 1000) + (k * 3) % 9);
+            // Further apart than the longest the DAC's buffer lasts (1800 points, 7 frames), so
+            // that no edit is overtaken by the next; at every phase of the frame.
+            runEvents(int(kFramePeriodUs * (10 + (k * 7) % 3) / 1000) + (k * 3) % 9);
             s.PointX[size_t(k) % kPointCount] = uint8_t(s.PointX[size_t(k) % kPointCount] ^ 0x40);
             editedUs.push_back(dac.clock().nsecsElapsed() / 1000);
             frames.push_back(pictureFrame(Picture{s.PointX, s.PointY}, LaserSettings{}));
@@ -178,6 +179,8 @@ void BM_EditToLight(benchmark::State& state)
         }
         delays.push_back(double(played[at].atUs - editedUs[k]) / kFramePeriodUs);
     }
+    // How late this machine let the editor run decides how much the stream keeps buffered.
+    state.counters["longest_wait_ms"] = double(ed.form.laserPanel()->link().status().longestWaitUs) / 1000;
     std::sort(delays.begin(), delays.end());
     state.counters["median_periods"] = delays[delays.size() / 2];
     state.counters["p99_periods"] = delays[std::min(delays.size() - 1, delays.size() * 99 / 100)];

@@ -25,6 +25,9 @@ namespace orved {
 namespace {
 
 constexpr int kTickMs = 5;  // an edit is seen well inside one frame at any usual rate
+// The live figures are written ten times a second: laying the label out at every tick cost
+// more processor time than the streaming itself. A new state is written at once.
+constexpr int kShowEveryTicks = 20;
 
 QString stateText(LaserState s)
 {
@@ -245,6 +248,10 @@ void LaserPanel::tick()
     if (!m_sentOnce || m_state.PointX != m_sentX || m_state.PointY != m_sentY)
         sendFrame();
     const LaserStatus s = m_link->status();
+    if (--m_ticksToShow > 0 && s.state == m_shownState)
+        return;
+    m_ticksToShow = kShowEveryTicks;
+    m_shownState = s.state;
     stateLabel->setText(QStringLiteral("%1 · буфер %2 из %3 · %4 точек/с · показано %5 точек · опустошений %6")
                             .arg(stateText(s.state))
                             .arg(s.bufferFullness)
