@@ -25,6 +25,9 @@ namespace orved {
 namespace {
 
 constexpr int kTickMs = 5;  // an edit is seen well inside one frame at any usual rate
+// The live figures are written ten times a second: laying the label out at every tick cost
+// more processor time than the streaming itself. A new state is written at once.
+constexpr int kShowEveryTicks = 20;
 
 QString stateText(LaserState s)
 {
@@ -92,10 +95,16 @@ LaserPanel::LaserPanel(const EditorState& state, QSettings* store, QWidget* pare
     armButton->setMinimumHeight(48);
     stopButton = new QPushButton(QStringLiteral("Аварийный стоп (Esc, пробел)"));
     stopButton->setMinimumHeight(32);
+    // Wrapped, so that the live figures do not widen the window under the user's hand.
     stateLabel = new QLabel;
+    stateLabel->setWordWrap(true);
     messageLabel = new QLabel;
     messageLabel->setWordWrap(true);
     messageLabel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    // Their room is kept while they are empty: a message appearing must not move the arm
+    // button under the user's hand.
+    stateLabel->setMinimumHeight(2 * stateLabel->fontMetrics().lineSpacing());
+    messageLabel->setMinimumHeight(4 * messageLabel->fontMetrics().lineSpacing());
 
     sizeBox = spin(1, 100, QStringLiteral(" %"));
     offsetXBox = spin(-255, 255, {});
@@ -127,6 +136,7 @@ LaserPanel::LaserPanel(const EditorState& state, QSettings* store, QWidget* pare
     layout->addWidget(stateLabel);
     layout->addWidget(messageLabel);
     layout->addLayout(settings);
+    layout->addStretch(1);  // room to spare goes below the settings
 
     loadSettings();
     connect(connectButton, &QPushButton::clicked, this, &LaserPanel::connectClick);
@@ -141,9 +151,15 @@ LaserPanel::LaserPanel(const EditorState& state, QSettings* store, QWidget* pare
             [this](QTreeWidgetItem* item) { addressEdit->setText(item->text(0)); });
     connect(m_discovery, &DacDiscovery::dacsChanged, this, &LaserPanel::refreshDacs);
     connect(m_link, &EtherDreamLink::stateChanged, this, &LaserPanel::syncControls);
-    // The tests listen on the loopback address only; a user's DACs broadcast to the network.
-    const QHostAddress listen(qEnvironmentVariable("ORVED_DAC_LISTEN", QStringLiteral("0.0.0.0")));
-    m_discovery->listen(listen.isNull() ? QHostAddress(QHostAddress::AnyIPv4) : listen);
+    // A user's DACs broadcast to the network on the usual port. The tests listen on the loopback
+    // address only, each on a port of its own ("127.0.0.1:PORT"; 0 hears nothing), so that tests
+    // running side by side do not take each other's broadcasts.
+    const QString where = qEnvironmentVariable("ORVED_DAC_LISTEN", QStringLiteral("0.0.0.0"));
+    const QHostAddress listen(where.section(QLatin1Char(':'), 0, 0));
+    bool portGiven = false;
+    const uint port = where.section(QLatin1Char(':'), 1, 1).toUInt(&portGiven);
+    m_discovery->listen(listen.isNull() ? QHostAddress(QHostAddress::AnyIPv4) : listen,
+                        portGiven && port <= 65535 ? quint16(port) : etherdream::kBroadcastPort);
     m_timer = new QTimer(this);
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &LaserPanel::tick);
@@ -232,6 +248,10 @@ void LaserPanel::tick()
     if (!m_sentOnce || m_state.PointX != m_sentX || m_state.PointY != m_sentY)
         sendFrame();
     const LaserStatus s = m_link->status();
+    if (--m_ticksToShow > 0 && s.state == m_shownState)
+        return;
+    m_ticksToShow = kShowEveryTicks;
+    m_shownState = s.state;
     stateLabel->setText(QStringLiteral("%1 · буфер %2 из %3 · %4 точек/с · показано %5 точек · опустошений %6")
                             .arg(stateText(s.state))
                             .arg(s.bufferFullness)

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "laser/laser_dac.h"
 #include "laser/laser_frame.h"
 #include "model/editor_state.h"
 
@@ -81,6 +82,8 @@ private:
     bool m_refused = false;
     int m_scanRate = 30000;
     uint32_t m_maxRate = 0;  // the DAC's, from its broadcast; 0 when not heard
+    int m_ticksToShow = 0;   // ticks until the live figures are written again
+    LaserState m_shownState = LaserState::Disconnected;
 };
 
 }  // namespace orved

@@ -49,6 +49,8 @@ public:
     int naksInvalid() const { return m_naksInvalid; }
     int estops() const { return m_estops; }
     bool clientConnected() const { return m_client != nullptr; }
+    // The clock of the played points' times, for a caller timing its own events against them.
+    QElapsedTimer clock() const { return m_clock; }
     uint32_t maxRate() const { return kMaxRate; }
 
     static constexpr uint32_t kMaxRate = 100000;

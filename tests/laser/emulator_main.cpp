@@ -1,11 +1,13 @@
 // dac_emulator: the emulated Ether Dream as a program for scripts. It listens on 127.0.0.1,
-// prints "port N", appends every point it receives to --received FILE as "x y r g b i", and
-// after --seconds (at most 600) or SIGTERM prints what it played and exits.
+// prints "port N", appends every point it receives to --received FILE as "ms x y r g b i" and
+// every command to --commands FILE as "ms code" (ms: wall clock, since the epoch, as `date
+// +%s%3N` has it), and after --seconds (at most 600) or SIGTERM prints what it played and exits.
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
     parser.addOption({"port", "TCP port on 127.0.0.1 (0: any free one)", "N", "0"});
     parser.addOption({"seconds", "run at most this long (1..600)", "S", "60"});
     parser.addOption({"received", "append the points received to FILE", "FILE"});
+    parser.addOption({"commands", "append the commands received to FILE", "FILE"});
     parser.addOption({"broadcast", "broadcast the status to 127.0.0.1:PORT each second", "PORT"});
     parser.addOption({"capacity", "buffer size in points", "N", "1800"});
     parser.addOption({"interlock-after", "open the interlock after MS milliseconds", "MS"});
@@ -52,19 +55,32 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     QFile received(parser.value("received"));
-    if (parser.isSet("received") && !received.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        std::fprintf(stderr, "dac_emulator: cannot write %s\n", qPrintable(received.fileName()));
-        return 1;
-    }
+    QFile commands(parser.value("commands"));
+    for (QFile* f : {&received, &commands})
+        if (!f->fileName().isEmpty() && !f->open(QIODevice::WriteOnly | QIODevice::Append)) {
+            std::fprintf(stderr, "dac_emulator: cannot write %s\n", qPrintable(f->fileName()));
+            return 1;
+        }
     size_t written = 0;
-    QObject::connect(&dac, &orved::test::DacEmulator::commandHandled, &app, [&](uint8_t) {
+    QObject::connect(&dac, &orved::test::DacEmulator::commandHandled, &app, [&](uint8_t code) {
+        const QByteArray ms = QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+        if (commands.isOpen()) {
+            commands.write(ms + ' ' + QByteArray::number(code, 16) + '\n');
+            commands.flush();
+        }
         if (!received.isOpen())
             return;
         const auto& points = dac.received();
         for (; written < points.size(); ++written) {
             const orved::LaserPoint& p = points[written].point;
-            received.write(
-                QStringLiteral("%1 %2 %3 %4 %5 %6\n").arg(p.x).arg(p.y).arg(p.r).arg(p.g).arg(p.b).arg(p.i).toLatin1());
+            received.write(ms + QStringLiteral(" %1 %2 %3 %4 %5 %6\n")
+                                    .arg(p.x)
+                                    .arg(p.y)
+                                    .arg(p.r)
+                                    .arg(p.g)
+                                    .arg(p.b)
+                                    .arg(p.i)
+                                    .toLatin1());
         }
         received.flush();
     });

@@ -17,7 +17,7 @@ using orved::testing::MainWindow;
 class TestLaserPanel : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qputenv("ORVED_DAC_LISTEN", "127.0.0.1"); }
+    void initTestCase() { qputenv("ORVED_DAC_LISTEN", "127.0.0.1:0"); }
     void init();
     void cleanup();
     void disarmedUntilArmed();
@@ -94,6 +94,10 @@ void TestLaserPanel::escapeStopsTheBeam()
     QVERIFY(waitForState(m_panel->link(), LaserState::Playing));
     QTest::keyClick(&m_win->form, Qt::Key_Escape);
     QCOMPARE(m_panel->link().status().state, LaserState::EmergencyStopped);
+    // The live figures are written a few times a second, a new state at the next tick.
+    spin(30);
+    QVERIFY2(m_panel->stateLabel->text().startsWith(QStringLiteral("аварийный стоп")),
+             qPrintable(m_panel->stateLabel->text()));
     QVERIFY(spinUntil([&] { return m_dac->estops() >= 1; }, 1000));
     const size_t received = m_dac->received().size();
     spin(300);
