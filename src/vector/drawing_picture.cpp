@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vector/outline_clip.h"
+
 namespace orved {
 
 namespace {
@@ -96,14 +98,15 @@ private:
 // Only the edges of a fill that can be seen: where its pieces overlap, or a hole shares an
 // edge with the shape around it, that edge has fill on both sides or on neither, and the
 // laser would draw a line that is not in the drawing. The pieces are merged as polygons
-// (already flattened, which Qt's merging does far more slowly and coarsely itself), in a
-// frame large enough that its tolerances stay far below a picture unit.
-void keepVisibleEdges(Strokes& fill, size_t from, double side)
+// with the shape's own fill rule (already flattened, which Qt's merging does far more
+// slowly and coarsely itself), in a frame scaled by k, large enough that its tolerances
+// stay far below a picture unit; with a clip area (in that frame) only what lies inside.
+void keepVisibleEdges(Strokes& fill, size_t from, double k, Qt::FillRule rule, const QPainterPath* area)
 {
-    if (fill.size() - from < 2)
-        return;  // one outline has nothing to merge with
-    const double k = kSimplifyScale / side;
+    if (fill.size() == from)
+        return;
     QPainterPath pieces;
+    pieces.setFillRule(rule);
     for (size_t i = from; i < fill.size(); ++i) {
         if (fill[i].points.size() < 3)
             continue;  // no area: nothing of it can be seen
@@ -114,7 +117,14 @@ void keepVisibleEdges(Strokes& fill, size_t from, double side)
         pieces.addPolygon(polygon);
         pieces.closeSubpath();
     }
-    const QPainterPath merged = pieces.simplified();
+    QPainterPath merged = area ? pieces.intersected(*area) : pieces.simplified();
+    if (rule == Qt::WindingFill) {
+        // Qt's merging by the winding rule leaves a hole's edge where it lies on the
+        // shape's own edge; the outlines it gives no longer overlap, so merging them again
+        // by the even-odd rule takes that edge out and changes nothing else.
+        merged.setFillRule(Qt::OddEvenFill);
+        merged = merged.simplified();
+    }
     fill.resize(from);
     for (const QPolygonF& polygon : merged.toSubpathPolygons()) {
         Stroke s{{}, true};
@@ -136,12 +146,17 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
         bounds = bounds.united(o.path.boundingRect());
     const double side = std::max(bounds.width(), bounds.height());
     Flattener flattener(strokes, side > 0 ? side * kFlatness : 1.0);
+    const double k = side > 0 ? kSimplifyScale / side : 1.0;
     for (const Outline& o : outlines) {
         const size_t from = strokes.size();
         if (!flattener.add(o))
             return DrawingProblem::TooComplex;
+        bool clipped = false;
+        const QPainterPath area = o.clips ? clipArea(*o.clips, o.path.boundingRect(), k, &clipped) : QPainterPath();
         if (o.filled && !o.stroked && side > 0)
-            keepVisibleEdges(strokes, from, side);
+            keepVisibleEdges(strokes, from, k, o.path.fillRule(), clipped ? &area : nullptr);
+        else if (clipped && !clipLines(strokes, from, area, k))
+            return DrawingProblem::TooComplex;
     }
     return DrawingProblem::None;
 }
@@ -179,7 +194,7 @@ std::vector<Outline> textOutlines(const QString& text, const QFont& font)
     path.addText(0, 0, font, text);
     if (path.isEmpty())
         return {};
-    return {{path, true}};
+    return {{path, true, false, nullptr}};
 }
 
 DrawingProblem textToPicture(const QString& text, const QFont& font, int margin, Points& x, Points& y, StrokeFit* fit,

@@ -9,6 +9,7 @@
 #include "ilda/byte_source.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_check.h"
+#include "vector/svg_effects.h"
 
 namespace orved {
 
@@ -30,9 +31,13 @@ DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outline
     if (check.problem != DrawingProblem::None)
         return check.problem;
     QSvgRenderer renderer;
-    if (!renderer.load(safe) || !renderer.isValid())
+    if (!renderer.load(svgWithEffectsMarked(safe).document) || !renderer.isValid())
         return DrawingProblem::Damaged;
     PathRecorder recorder(kMaxOutlineElements);
+    // What lies outside the canvas is not seen: Qt Svg would draw it all the same.
+    QPainterPath canvas;
+    canvas.addRect(svgRenderBounds(renderer));
+    recorder.clipTo(canvas);
     {
         QPainter painter(&recorder);
         renderer.render(&painter, svgRenderBounds(renderer));
