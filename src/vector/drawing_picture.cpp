@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "vector/outline_clip.h"
+#include "vector/stroke_budget.h"
 
 namespace orved {
 
@@ -158,6 +159,7 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
         else if (clipped && !clipLines(strokes, from, area, k))
             return DrawingProblem::TooComplex;
     }
+    fitCornerBudget(strokes, side);
     return DrawingProblem::None;
 }
 

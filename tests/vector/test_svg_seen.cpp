@@ -108,6 +108,8 @@ private slots:
     void clipsCut();
     void fillRuleKept_data();
     void fillRuleKept();
+    void everyShapeKept_data();
+    void everyShapeKept();
 };
 
 void TestSvgSeen::unseenAddsNothing_data()
@@ -218,6 +220,53 @@ void TestSvgSeen::fillRuleKept()
     QCOMPARE(m.problem, DrawingProblem::None);
     const QList<int> off = pointsOffEdges(m, renderedAsPlaced(svg, m.fit));
     QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("%1 points inside the fill").arg(off.size())));
+}
+
+void TestSvgSeen::everyShapeKept_data()
+{
+    // A small zig-zag of 300 corners below a large circle and beside a rectangle.
+    QByteArray zigzag = "M60 84";
+    for (int k = 1; k <= 300; ++k)
+        zigzag += " L" + QByteArray::number(60 + k * 0.1, 'f', 1) + (k % 2 ? " 86" : " 84");
+    const QByteArray shapes =
+        "<circle cx='30' cy='35' r='25' fill='none' stroke='#000'/>"
+        "<rect x='62' y='10' width='30' height='50' fill='none' stroke='#000'/>";
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QList<QPointF>>("outline");  // where the large shapes' lines pass
+    QList<QPointF> outline;
+    for (int a = 0; a < 360; a += 10)
+        outline << QPointF(30 + 25 * std::cos(a * M_PI / 180), 35 + 25 * std::sin(a * M_PI / 180));
+    for (int t = 0; t <= 10; ++t)
+        outline << QPointF(62 + 3 * t, 10) << QPointF(62 + 3 * t, 60) << QPointF(62, 10 + 5 * t)
+                << QPointF(92, 10 + 5 * t);
+    QTest::newRow("zig-zag as a line") << svgDocument(shapes + "<path fill='none' stroke='#000' d='" + zigzag + "'/>")
+                                       << outline;
+    QTest::newRow("zig-zag as a fill") << svgDocument(shapes + "<path d='" + zigzag + " Z'/>") << outline;
+}
+
+// However many corners the small part has, the large shapes keep their whole outline.
+void TestSvgSeen::everyShapeKept()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(QList<QPointF>, outline);
+    const Made m = make(svg);
+    QCOMPARE(m.problem, DrawingProblem::None);
+    QCOMPARE(m.report.cornersLeftOut, 0);
+    for (const QPointF& o : outline) {
+        const QPointF p(o.x() * m.fit.scale + m.fit.dx, o.y() * m.fit.scale + m.fit.dy);
+        double best = 1e9;
+        for (int j = 0; j < kPointCount; ++j) {
+            const int n = (j + 1) % kPointCount;
+            best = std::min(best, segmentDistance(p, QPointF(m.x[j], m.y[j]), QPointF(m.x[n], m.y[n])));
+        }
+        QVERIFY2(best <= 2.0, qPrintable(QStringLiteral("no line near (%1, %2)").arg(o.x()).arg(o.y())));
+    }
+    // and the zig-zag is still there, drawn where it lies
+    int inZigzag = 0;
+    for (int j = 0; j < kPointCount; ++j)
+        inZigzag += std::abs((m.x[j] - m.fit.dx) / m.fit.scale - 75) <= 15.5 &&
+                    std::abs((m.y[j] - m.fit.dy) / m.fit.scale - 85) <= 1.5;
+    QVERIFY(inZigzag >= 10);
 }
 
 QTEST_MAIN(TestSvgSeen)

@@ -3,8 +3,10 @@
 // A file passes when at least 90 % of its points lie within 1.5 units of an edge librsvg
 // paints and at least 90 % of those edges lie within 2 units of the picture's path.
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
@@ -21,8 +24,9 @@ using namespace orved;
 namespace {
 
 // A colour step between neighbouring pixels that reads as an edge: a sixth of full scale
-// in any premultiplied channel.
+// in any premultiplied channel. The outline is where the coverage itself steps by a quarter.
 constexpr int kEdgeStep = 40;
+constexpr int kOutlineStep = 64;
 constexpr double kPointReach = 1.5;
 constexpr double kCoverReach = 2.0;
 constexpr double kPassShare = 0.9;
@@ -30,19 +34,26 @@ constexpr double kPassShare = 0.9;
 struct Result {
     QString status = QStringLiteral("ok");
     double onEdge = 0;
-    double covered = 0;
+    double covered = 0;       // of the outline (coverage steps)
+    double coveredEdges = 0;  // of every edge (colour steps too): the stricter figure
+    bool passEdges = false;
     int cornersLeftOut = 0;
     bool pass = false;
 };
 
-int step(QRgb a, QRgb b)
+int colourStep(QRgb a, QRgb b)
 {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
                      std::abs(qAlpha(a) - qAlpha(b))});
 }
 
-// Pixels on either side of a colour step, as picture positions (pixel c's centre is c).
-std::vector<QPointF> edgePixels(const QImage& image)
+int coverageStep(QRgb a, QRgb b)
+{
+    return std::abs(qAlpha(a) - qAlpha(b));
+}
+
+// Pixels on either side of a step, as picture positions (pixel c's centre is c).
+std::vector<QPointF> edgePixels(const QImage& image, int (*step)(QRgb, QRgb), int least)
 {
     std::vector<QPointF> edges;
     for (int y = 0; y < image.height(); ++y)
@@ -52,7 +63,7 @@ std::vector<QPointF> edgePixels(const QImage& image)
             for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int nx = x + dx, ny = y + dy;
                 const QRgb q = image.rect().contains(nx, ny) ? image.pixel(nx, ny) : qRgba(0, 0, 0, 0);
-                edge = edge || step(p, q) >= kEdgeStep;
+                edge = edge || step(p, q) >= least;
             }
             if (edge)
                 edges.emplace_back(x, y);
@@ -67,6 +78,21 @@ double segmentDistance(const QPointF& p, const QPointF& a, const QPointF& b)
     const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0.0;
     const QPointF q = a + t * d - p;
     return std::hypot(q.x(), q.y());
+}
+
+// The share of those pixels within kCoverReach of the picture's closed path.
+double coveredShare(const std::vector<QPointF>& pixels, const Points& x, const Points& y)
+{
+    int covered = 0;
+    for (const QPointF& e : pixels) {
+        bool close = false;
+        for (int i = 0; i < kPointCount && !close; ++i) {
+            const int j = (i + 1) % kPointCount;
+            close = segmentDistance(e, QPointF(x[i], y[i]), QPointF(x[j], y[j])) <= kCoverReach;
+        }
+        covered += close;
+    }
+    return pixels.empty() ? 0 : static_cast<double>(covered) / static_cast<double>(pixels.size());
 }
 
 QImage rsvgRender(const QString& path, const QRectF& box, const StrokeFit& fit, const QString& png)
@@ -90,7 +116,7 @@ QImage rsvgRender(const QString& path, const QRectF& box, const StrokeFit& fit, 
     return QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-Result measure(const QString& path, const QString& png)
+Result measure(const QString& path, const QString& png, const std::optional<QString>& overlay)
 {
     Result r;
     std::vector<Outline> outlines;
@@ -111,8 +137,18 @@ Result measure(const QString& path, const QString& png)
         r.status = QStringLiteral("rsvg-failed");
         return r;
     }
-    const std::vector<QPointF> edges = edgePixels(image);
-    if (edges.empty()) {
+    const std::vector<QPointF> edges = edgePixels(image, colourStep, kEdgeStep);
+    const std::vector<QPointF> outline = edgePixels(image, coverageStep, kOutlineStep);
+    if (overlay) {
+        QImage shown = image.convertToFormat(QImage::Format_ARGB32);
+        QPainter p(&shown);
+        p.setPen(Qt::red);
+        for (int i = 0; i < kPointCount; ++i)
+            p.drawRect(x[i] - 1, y[i] - 1, 2, 2);
+        p.end();
+        shown.save(*overlay);
+    }
+    if (edges.empty() || outline.empty()) {
         r.status = QStringLiteral("rsvg-empty");
         return r;
     }
@@ -124,17 +160,10 @@ Result measure(const QString& path, const QString& png)
         });
     }
     r.onEdge = static_cast<double>(near) / kPointCount;
-    int covered = 0;
-    for (const QPointF& e : edges) {
-        bool close = false;
-        for (int i = 0; i < kPointCount && !close; ++i) {
-            const int j = (i + 1) % kPointCount;
-            close = segmentDistance(e, QPointF(x[i], y[i]), QPointF(x[j], y[j])) <= kCoverReach;
-        }
-        covered += close;
-    }
-    r.covered = static_cast<double>(covered) / static_cast<double>(edges.size());
+    r.covered = coveredShare(outline, x, y);
+    r.coveredEdges = coveredShare(edges, x, y);
     r.pass = r.onEdge >= kPassShare && r.covered >= kPassShare;
+    r.passEdges = r.onEdge >= kPassShare && r.coveredEdges >= kPassShare;
     return r;
 }
 
@@ -145,7 +174,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: logo_measure LIST.txt [OUT.tsv]\n");
+        std::fprintf(stderr, "usage: logo_measure LIST.txt [OUT.tsv [OVERLAY_DIR]]\n");
         return 2;
     }
     QFile list(QString::fromLocal8Bit(argv[1]));
@@ -158,19 +187,26 @@ int main(int argc, char* argv[])
         return 1;
     QTextStream ts(&out);
     QTemporaryDir dir;
-    int files = 0, passed = 0;
+    int files = 0, passed = 0, passedEdges = 0;
     while (!list.atEnd()) {
         const QString path = QString::fromLocal8Bit(list.readLine()).trimmed();
         if (path.isEmpty() || path.startsWith(QLatin1Char('#')))
             continue;
-        const Result r = measure(path, dir.filePath(QStringLiteral("r.png")));
+        std::optional<QString> overlay;
+        if (argc > 3)
+            overlay = QString::fromLocal8Bit(argv[3]) + QLatin1Char('/') + QString::number(files) + QLatin1Char('-') +
+                      QFileInfo(path).completeBaseName() + QStringLiteral(".png");
+        const Result r = measure(path, dir.filePath(QStringLiteral("r.png")), overlay);
         ++files;
         passed += r.pass;
+        passedEdges += r.passEdges;
         ts << path << '\t' << r.status << '\t' << QString::number(r.onEdge, 'f', 3) << '\t'
-           << QString::number(r.covered, 'f', 3) << '\t' << r.cornersLeftOut << '\t' << (r.pass ? "pass" : "FAIL")
-           << '\n';
+           << QString::number(r.covered, 'f', 3) << '\t' << QString::number(r.coveredEdges, 'f', 3) << '\t'
+           << r.cornersLeftOut << '\t' << (r.pass ? "pass" : "FAIL") << '\t' << (r.passEdges ? "pass" : "FAIL") << '\n';
         ts.flush();
     }
-    std::fprintf(stderr, "%d of %d files pass (%.1f %%)\n", passed, files, files ? 100.0 * passed / files : 0.0);
+    auto share = [files](int n) { return files ? 100.0 * n / files : 0.0; };
+    std::fprintf(stderr, "%d of %d files pass (%.1f %%); %d (%.1f %%) with every colour edge covered\n", passed, files,
+                 share(passed), passedEdges, share(passedEdges));
     return 0;
 }
