@@ -13,8 +13,15 @@ struct IldaImportReport {
     bool coloursDropped = false;
     // Corners and stroke ends that did not fit in 256 points.
     int cornersLeftOut = 0;
+    // A drawing's corners given up to simplify it as a whole, so that every shape fits.
+    int cornersSimplified = 0;
+    // A drawing's clips and masks that could not be followed: their shapes are drawn whole.
+    int clipsIgnored = 0;
 
-    bool changed() const { return darkMovesJoined > 0 || coloursDropped || cornersLeftOut > 0; }
+    bool changed() const
+    {
+        return darkMovesJoined > 0 || coloursDropped || cornersLeftOut > 0 || cornersSimplified > 0 || clipsIgnored > 0;
+    }
 };
 
 }  // namespace orved

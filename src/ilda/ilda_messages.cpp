@@ -90,7 +90,7 @@ std::string ildaScanWarningEn(IldaProblem problem, uint64_t offset)
 std::string changeReportRu(const IldaImportReport& r, const ChangeReportWords& w)
 {
     const bool colours = w.coloursCount && r.coloursDropped;
-    if (r.darkMovesJoined == 0 && !colours && r.cornersLeftOut == 0)
+    if (r.darkMovesJoined == 0 && !colours && r.cornersLeftOut == 0 && r.cornersSimplified == 0 && r.clipsIgnored == 0)
         return {};
     std::string text = w.headingRu;
     if (const int n = r.darkMovesJoined; n > 0)
@@ -102,6 +102,15 @@ std::string changeReportRu(const IldaImportReport& r, const ChangeReportWords& w
         text += "\n— " + std::to_string(n) +
                 russianForm(n, " угол не поместился", " угла не поместились", " углов не поместились") +
                 " в 256 точек;";
+    if (const int n = r.cornersSimplified; n > 0)
+        text += "\n— рисунок упрощён целиком, чтобы каждая фигура уместилась в 256 точек: убрано " + std::to_string(n) +
+                russianForm(n, " мелкий угол;", " мелких угла;", " мелких углов;");
+    if (const int n = r.clipsIgnored; n > 0)
+        text += "\n— " + std::to_string(n) +
+                russianForm(n, " обрезка (clip-path, mask) в единицах фигуры не учтена",
+                            " обрезки (clip-path, mask) в единицах фигуры не учтены",
+                            " обрезок (clip-path, mask) в единицах фигуры не учтено") +
+                ": их фигуры нарисованы целиком;";
     text.back() = '.';
     return text;
 }
@@ -117,6 +126,12 @@ std::string changeReportEn(const IldaImportReport& r, const ChangeReportWords& w
         add("the colours are dropped: a picture has one");
     if (const int n = r.cornersLeftOut; n > 0)
         add(std::to_string(n) + (n == 1 ? " corner does" : " corners do") + " not fit in 256 points");
+    if (const int n = r.cornersSimplified; n > 0)
+        add("the drawing is simplified as a whole so that every shape fits in 256 points: " + std::to_string(n) +
+            (n == 1 ? " small corner is" : " small corners are") + " left out");
+    if (const int n = r.clipsIgnored; n > 0)
+        add(std::to_string(n) + (n == 1 ? " clip" : " clips") +
+            " (clip-path, mask) in the shape's own units cannot be followed: those shapes are drawn whole");
     return text;
 }
 

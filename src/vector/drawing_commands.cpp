@@ -41,7 +41,9 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
         return DrawingResult::Cancelled;
     importIldaPicture(ed, picture->x, picture->y);
     nameAfterImportSource(ed, *name);
-    if (const std::string text = drawingReportTextRu(picture->report); !text.empty())
+    IldaImportReport report = picture->report;
+    addDrawingChanges(*drawing, report);
+    if (const std::string text = drawingReportTextRu(report); !text.empty())
         ui.showInformation("Импорт SVG", text);
     return DrawingResult::Imported;
 }

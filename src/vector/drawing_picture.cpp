@@ -140,7 +140,7 @@ void keepVisibleEdges(Strokes& fill, size_t from, double k, Qt::FillRule rule, c
 
 }  // namespace
 
-DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& strokes)
+DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& strokes, int* cornersSimplified)
 {
     QRectF bounds;
     for (const Outline& o : outlines)
@@ -159,7 +159,9 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
         else if (clipped && !clipLines(strokes, from, area, k))
             return DrawingProblem::TooComplex;
     }
-    fitCornerBudget(strokes, side);
+    const int simplified = fitCornerBudget(strokes, side);
+    if (cornersSimplified)
+        *cornersSimplified = simplified;
     return DrawingProblem::None;
 }
 
@@ -167,7 +169,8 @@ DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin
                                 IldaImportReport* report)
 {
     Strokes strokes;
-    if (const DrawingProblem p = outlinesToStrokes(outlines, strokes); p != DrawingProblem::None)
+    int simplified = 0;
+    if (const DrawingProblem p = outlinesToStrokes(outlines, strokes, &simplified); p != DrawingProblem::None)
         return p;
     const StrokeFit placed = fitStrokes(strokes, margin);
     Points px{}, py{};
@@ -177,6 +180,8 @@ DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin
     y = py;
     if (fit)
         *fit = placed;
+    if (report)
+        report->cornersSimplified = simplified;
     return DrawingProblem::None;
 }
 

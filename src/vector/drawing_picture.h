@@ -25,9 +25,11 @@ inline constexpr int kTextPointSize = 48;
 inline constexpr int kMaxTextLength = 256;
 
 // The outlines as strokes, in the outlines' own units. Every subpath is one stroke;
-// filled outlines are closed. TooComplex when the flattened lines would pass
-// kMaxStrokeVertices.
-DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& strokes);
+// filled outlines are closed; what lies outside their clips is cut away, and a drawing with
+// more corners than a picture carries is simplified as a whole (cornersSimplified: how many
+// it gave up). TooComplex when the flattened lines would pass kMaxStrokeVertices.
+DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& strokes,
+                                 int* cornersSimplified = nullptr);
 
 // The whole way from outlines to the picture, with margin free picture units on every
 // side. fit, when given, tells how the drawing was placed; report, what that changed.

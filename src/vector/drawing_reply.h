@@ -16,7 +16,13 @@ struct DrawingStrokes {
     int64_t detail = 0;   // as drawingProblemTextRu takes it
     std::string failure;  // the decoding process itself failed: the message, in Russian
     Strokes strokes;      // in the drawing's own units
+    // What making the strokes changed in the drawing (see IldaImportReport).
+    int cornersSimplified = 0;
+    int clipsIgnored = 0;
 };
+
+// What making the strokes changed, added to the report of the picture made from them.
+void addDrawingChanges(const DrawingStrokes& drawing, IldaImportReport& report);
 
 QByteArray encodeDrawingReply(const DrawingStrokes& drawing);
 

@@ -113,15 +113,23 @@ private:
         const bool stroked = m_pen.style() != Qt::NoPen && m_opacity * edgeOpacity(m_pen.brush()) >= kFaintOpacity;
         if ((!filled && !stroked) || path.isEmpty())
             return;
-        const size_t elements = static_cast<size_t>(path.elementCount());
-        if (overflowed || elements > m_limit - m_kept) {
-            overflowed = true;
+        if (!counted(path))
             return;
-        }
-        m_kept += elements;
         if (!m_clips && !m_clipStack.empty())
             m_clips = std::make_shared<const Clips>(m_clipStack);
         outlines.push_back({m_transform.map(path), filled, stroked, m_clips});
+    }
+
+    // The path's elements counted against the limit; false once it is passed.
+    bool counted(const QPainterPath& path)
+    {
+        const size_t elements = static_cast<size_t>(path.elementCount());
+        if (overflowed || elements > m_limit - m_kept) {
+            overflowed = true;
+            return false;
+        }
+        m_kept += elements;
+        return true;
     }
 
     // A clip's start, one of its shapes or its end: the clip's area is gathered as its shapes
@@ -132,7 +140,7 @@ private:
             m_clipStack.emplace_back();
             m_clipStack.back().setFillRule(Qt::WindingFill);
         } else if (isMark(m_brush, m_opacity, kClipShapeMark)) {
-            if (!m_clipStack.empty()) {
+            if (!m_clipStack.empty() && counted(path)) {
                 QPainterPath shape = m_transform.map(path);
                 shape.setFillRule(Qt::WindingFill);
                 m_clipStack.back().addPath(shape);

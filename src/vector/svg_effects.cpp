@@ -9,6 +9,9 @@
 #include <QXmlStreamWriter>
 #include <vector>
 
+#include "vector/drawing_problem.h"
+#include "vector/svg_images.h"
+
 namespace orved {
 
 namespace {
@@ -23,6 +26,7 @@ struct Piece {
 struct Clip {
     std::vector<Piece> pieces;
     bool boxUnits = false;  // objectBoundingBox: not followed
+    bool repeats = false;   // holds a <use>: repeated at every reference, it could multiply
 };
 
 // Attributes that would paint a clip's shapes in their own colours instead of the marks.
@@ -31,6 +35,12 @@ bool paintAttribute(QStringView name)
     return name == u"fill" || name == u"stroke" || name == u"style" || name == u"class" || name == u"opacity" ||
            name == u"fill-opacity" || name == u"stroke-opacity" || name == u"clip-path" || name == u"mask" ||
            name == u"filter";
+}
+
+// What a wrapped element leaves to its wrapper: the clip is drawn in the wrapper.
+bool notClipAttribute(QStringView name)
+{
+    return name != u"transform" && name != u"clip-path" && name != u"mask";
 }
 
 // The id in "url(#id)" (quotes allowed), or empty.
@@ -99,6 +109,7 @@ Clip readClip(QXmlStreamReader& in, bool boxUnits)
             for (const QXmlStreamAttribute& a : in.attributes())
                 if (!paintAttribute(a.qualifiedName()))
                     p.attributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
+            clip.repeats = clip.repeats || in.name() == u"use";
             clip.pieces.push_back(std::move(p));
         } else if (t == QXmlStreamReader::EndElement && --depth > 0) {
             clip.pieces.push_back({Piece::End, {}, {}});
@@ -172,6 +183,7 @@ SvgEffects svgWithEffectsMarked(const QByteArray& document)
     QXmlStreamReader in(document);
     QXmlStreamWriter w(&out);
     std::vector<bool> wrapped;  // per open element: its clip's end is still to be marked
+    size_t written = 0;         // clip pieces written so far
     while (!in.atEnd()) {
         switch (in.readNext()) {
             case QXmlStreamReader::StartDocument:
@@ -188,10 +200,15 @@ SvgEffects svgWithEffectsMarked(const QByteArray& document)
                     clipId = reference(attributes, QLatin1StringView("mask"));
                 const auto clip = found.clips.constFind(clipId);
                 bool wrap = !wrapped.empty() && clip != found.clips.cend();
-                if (wrap && clip->boxUnits) {
+                // Every reference writes the clip's shapes again: what a file can make of
+                // that stays within the elements it may have.
+                if (wrap && (clip->boxUnits || clip->repeats ||
+                             written + clip->pieces.size() > static_cast<size_t>(kMaxSvgElements))) {
                     ++result.clipsIgnored;
                     wrap = false;
                 }
+                if (wrap)
+                    written += clip->pieces.size();
                 if (wrap) {
                     // The clip is in the element's own user space, its transform included.
                     w.writeStartElement(QStringLiteral("g"));
@@ -200,16 +217,7 @@ SvgEffects svgWithEffectsMarked(const QByteArray& document)
                                          attributes.value(QLatin1StringView("transform")).toString());
                     writeClip(w, *clip);
                 }
-                w.writeStartElement(in.qualifiedName().toString());
-                for (const QXmlStreamNamespaceDeclaration& ns : in.namespaceDeclarations())
-                    w.writeAttribute(ns.prefix().isEmpty() ? QStringLiteral("xmlns")
-                                                           : QStringLiteral("xmlns:") + ns.prefix().toString(),
-                                     ns.namespaceUri().toString());
-                for (const QXmlStreamAttribute& a : attributes) {
-                    const QStringView name = a.qualifiedName();
-                    if (!wrap || (name != u"transform" && name != u"clip-path" && name != u"mask"))
-                        w.writeAttribute(name.toString(), a.value().toString());
-                }
+                copyStartElement(in, w, wrap ? notClipAttribute : nullptr);
                 wrapped.push_back(wrap);
                 break;
             }
@@ -222,17 +230,8 @@ SvgEffects svgWithEffectsMarked(const QByteArray& document)
                 if (!wrapped.empty())
                     wrapped.pop_back();
                 break;
-            case QXmlStreamReader::Characters:
-                if (in.isCDATA())
-                    w.writeCDATA(in.text().toString());
-                else
-                    w.writeCharacters(in.text().toString());
-                break;
-            case QXmlStreamReader::ProcessingInstruction:
-                w.writeProcessingInstruction(in.processingInstructionTarget().toString(),
-                                             in.processingInstructionData().toString());
-                break;
             default:
+                copyContent(in, w);
                 break;
         }
     }

@@ -15,8 +15,9 @@ inline constexpr QRgb kClipEndMark = 0x0bad03;
 
 struct SvgEffects {
     QByteArray document;
-    // Clips and masks that could not be honoured (their units follow the shape's box); the
-    // shapes they belong to are drawn unclipped.
+    // Clips and masks that could not be followed (their units follow the shape's box, they
+    // repeat other elements, or there are more than the document may make); the shapes they
+    // belong to are drawn unclipped.
     int clipsIgnored = 0;
 };
 

@@ -6,35 +6,12 @@
 
 #include "drawing_checks.h"
 #include "vector/drawing_picture.h"
+#include "vector/drawing_reply.h"
 
 using namespace orved;
 using namespace orved::testing;
 
 namespace {
-
-QByteArray svgDocument(const QByteArray& body, const QByteArray& viewBox = "0 0 100 100")
-{
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"" +
-           viewBox + "\">" + body + "</svg>";
-}
-
-struct Made {
-    DrawingProblem problem = DrawingProblem::None;
-    Points x{};
-    Points y{};
-    StrokeFit fit;
-    IldaImportReport report;
-};
-
-Made make(const QByteArray& svg)
-{
-    Made m;
-    std::vector<Outline> drawing;
-    m.problem = svgDrawing(svg, drawing);
-    if (m.problem == DrawingProblem::None)
-        m.problem = drawingToPicture(drawing, kDefaultMargin, m.x, m.y, &m.fit, &m.report);
-    return m;
-}
 
 double segmentDistance(const QPointF& p, const QPointF& a, const QPointF& b)
 {
@@ -110,6 +87,7 @@ private slots:
     void fillRuleKept();
     void everyShapeKept_data();
     void everyShapeKept();
+    void unfollowedClipNamed();
 };
 
 void TestSvgSeen::unseenAddsNothing_data()
@@ -252,6 +230,11 @@ void TestSvgSeen::everyShapeKept()
     const Made m = make(svg);
     QCOMPARE(m.problem, DrawingProblem::None);
     QCOMPARE(m.report.cornersLeftOut, 0);
+    QVERIFY(m.report.cornersSimplified > 100);
+    QVERIFY(drawingReportTextEn(m.report).find("simplified") != std::string::npos);
+    // The decoding process's answer carries the same count to the editor.
+    const DrawingStrokes decoded = parseDrawingReply(encodeDrawingReply(svgDrawingStrokes(svg)));
+    QCOMPARE(decoded.cornersSimplified, m.report.cornersSimplified);
     for (const QPointF& o : outline) {
         const QPointF p(o.x() * m.fit.scale + m.fit.dx, o.y() * m.fit.scale + m.fit.dy);
         double best = 1e9;
@@ -267,6 +250,25 @@ void TestSvgSeen::everyShapeKept()
         inZigzag += std::abs((m.x[j] - m.fit.dx) / m.fit.scale - 75) <= 15.5 &&
                     std::abs((m.y[j] - m.fit.dy) / m.fit.scale - 85) <= 1.5;
     QVERIFY(inZigzag >= 10);
+}
+
+// A clip in the units of its shape's box is not followed: the shape is drawn whole, and
+// the report says so.
+void TestSvgSeen::unfollowedClipNamed()
+{
+    const QByteArray svg = svgDocument(
+        "<defs><clipPath id='c' clipPathUnits='objectBoundingBox'><rect width='0.5' height='1'/></clipPath></defs>"
+        "<rect x='10' y='10' width='80' height='80' clip-path='url(#c)'/>");
+    const DrawingStrokes decoded = parseDrawingReply(encodeDrawingReply(svgDrawingStrokes(svg)));
+    QCOMPARE(decoded.problem, DrawingProblem::None);
+    QCOMPARE(decoded.clipsIgnored, 1);
+    DrawingPicture picture;
+    QCOMPARE(strokesToDrawingPicture(decoded.strokes, kDefaultMargin, picture), DrawingProblem::None);
+    addDrawingChanges(decoded, picture.report);
+    QVERIFY(drawingReportTextRu(picture.report).find("clip-path, mask") != std::string::npos);
+    const Made whole = make(svgDocument("<rect x='10' y='10' width='80' height='80'/>"));
+    QCOMPARE(picture.x, whole.x);
+    QCOMPARE(picture.y, whole.y);
 }
 
 QTEST_MAIN(TestSvgSeen)

@@ -142,6 +142,7 @@ Picture readPicture(const std::string& path, const Args& args)
             if (problem == DrawingProblem::None)
                 problem = strokesToDrawingPicture(drawing.strokes,
                                                   args.number("--margin", 0, kMaxMargin, kDefaultMargin), made);
+            addDrawingChanges(drawing, made.report);
         }
         const IldaImportReport& report = made.report;
         p.x = made.x;
