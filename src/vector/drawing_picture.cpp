@@ -147,7 +147,7 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
 }
 
 DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin, Points& x, Points& y, StrokeFit* fit,
-                                IldaImportReport* report)
+                                ChangeReport* report)
 {
     Strokes strokes;
     if (const DrawingProblem p = outlinesToStrokes(outlines, strokes); p != DrawingProblem::None)
@@ -183,7 +183,7 @@ std::vector<Outline> textOutlines(const QString& text, const QFont& font)
 }
 
 DrawingProblem textToPicture(const QString& text, const QFont& font, int margin, Points& x, Points& y, StrokeFit* fit,
-                             IldaImportReport* report)
+                             ChangeReport* report)
 {
     const std::vector<Outline> outlines = textOutlines(text, font);
     if (outlines.empty())

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <string>
 
-#include "ilda/stroke_picture.h"
+#include "path/stroke_picture.h"
 #include "vector/drawing_problem.h"
 
 namespace orved {

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "ilda/stroke_picture.h"
 #include "model/editor_state.h"
+#include "path/stroke_picture.h"
 #include "vector/svg_drawing.h"
 
 namespace orved::testing {
