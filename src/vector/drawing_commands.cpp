@@ -41,7 +41,7 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
         return DrawingResult::Cancelled;
     importIldaPicture(ed, picture->x, picture->y);
     nameAfterImportSource(ed, *name);
-    IldaImportReport report = picture->report;
+    ChangeReport report = picture->report;
     addDrawingChanges(*drawing, report);
     if (const std::string text = drawingReportTextRu(report); !text.empty())
         ui.showInformation("Импорт SVG", text);

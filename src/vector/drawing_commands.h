@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ilda/stroke_picture.h"
 #include "model/editor_state.h"
+#include "path/stroke_picture.h"
 #include "vector/drawing_picture.h"
 #include "vector/drawing_reply.h"
 

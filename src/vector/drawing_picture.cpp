@@ -166,7 +166,7 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
 }
 
 DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin, Points& x, Points& y, StrokeFit* fit,
-                                IldaImportReport* report)
+                                ChangeReport* report)
 {
     Strokes strokes;
     int simplified = 0;
@@ -205,7 +205,7 @@ std::vector<Outline> textOutlines(const QString& text, const QFont& font)
 }
 
 DrawingProblem textToPicture(const QString& text, const QFont& font, int margin, Points& x, Points& y, StrokeFit* fit,
-                             IldaImportReport* report)
+                             ChangeReport* report)
 {
     const std::vector<Outline> outlines = textOutlines(text, font);
     if (outlines.empty())

@@ -135,7 +135,7 @@ DrawingStrokes parseDrawingReply(const QByteArray& reply)
     return d;
 }
 
-void addDrawingChanges(const DrawingStrokes& drawing, IldaImportReport& report)
+void addDrawingChanges(const DrawingStrokes& drawing, ChangeReport& report)
 {
     report.cornersSimplified += drawing.cornersSimplified;
     report.clipsIgnored += drawing.clipsIgnored;

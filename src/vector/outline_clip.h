@@ -4,7 +4,7 @@
 
 #include <QPainterPath>
 
-#include "ilda/stroke_picture.h"
+#include "path/stroke_picture.h"
 #include "vector/path_recorder.h"
 
 namespace orved {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <queue>
 
-#include "ilda/ilda_resample.h"
+#include "path/path_resample.h"
 
 namespace orved {
 

@@ -3,7 +3,7 @@
 // (small details first) give way, wherever they are.
 #pragma once
 
-#include "ilda/stroke_picture.h"
+#include "path/stroke_picture.h"
 
 namespace orved {
 

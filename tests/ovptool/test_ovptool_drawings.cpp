@@ -121,7 +121,7 @@ void TestOvptoolDrawings::text()
     const ToolRun r = run(QStringList{"text", text, "-o", "text.ovp"} + options);
     QCOMPARE(r.exitCode, 0);
     Picture p;
-    IldaImportReport report;
+    ChangeReport report;
     QCOMPARE(textToPicture(text, QFont(family, kTextPointSize), margin, p.x, p.y, nullptr, &report),
              DrawingProblem::None);
     QCOMPARE(read("text.ovp"), ovpOf(p));

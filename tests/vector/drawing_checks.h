@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "ilda/stroke_picture.h"
 #include "model/editor_state.h"
+#include "path/stroke_picture.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
 
@@ -26,7 +26,7 @@ struct Made {
     Points x{};
     Points y{};
     StrokeFit fit;
-    IldaImportReport report;
+    ChangeReport report;
 };
 
 inline Made make(const QByteArray& svg, int margin = kDefaultMargin)

@@ -123,7 +123,7 @@ Result measure(const QString& path, const QString& png, const std::optional<QStr
     DrawingProblem p = readSvgDrawing(QFile::encodeName(path).toStdString(), outlines);
     Points x{}, y{};
     StrokeFit fit;
-    IldaImportReport report;
+    ChangeReport report;
     if (p == DrawingProblem::None)
         p = drawingToPicture(outlines, kDefaultMargin, x, y, &fit, &report);
     if (p != DrawingProblem::None) {

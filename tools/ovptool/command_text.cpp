@@ -33,7 +33,7 @@ int commandText(const std::vector<std::string>& argv)
         std::cerr << "ovptool: warning: font '" << printable(family.toStdString()) << "' is not installed; using '"
                   << printable(found.toStdString()) << "'\n";
     Picture p;
-    IldaImportReport report;
+    ChangeReport report;
     const DrawingProblem problem =
         textToPicture(QString::fromStdString(args.positional()[0]), font, margin, p.x, p.y, nullptr, &report);
     if (problem != DrawingProblem::None)
