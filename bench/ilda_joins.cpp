@@ -112,7 +112,7 @@ void printJoinShares()
     for (unsigned seed = 1; seed <= kFrames; ++seed) {
         const std::vector<IldaPoint> frame = generatedFrame(seed);
         Points x{}, y{};
-        IldaImportReport kept, ordered;
+        ChangeReport kept, ordered;
         ildaFrameToPicture(frame, x, y, {true}, &kept);
         ildaFrameToPicture(frame, x, y, {false}, &ordered);
         fileShares.push_back(kept.joinShare);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "files/undo.h"
-#include "ilda/ilda_resample.h"
+#include "path/path_resample.h"
 
 namespace orved {
 

@@ -59,7 +59,7 @@ ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& na
         answer = *chosen;
     }
     Picture picture;
-    IldaImportReport report;
+    ChangeReport report;
     const IldaProblem problem = file.loadFrame(answer.frame, picture, {answer.keepOrder}, &report);
     if (problem != IldaProblem::None) {
         ui.showError(ildaProblemTextRu(problem, 0));

@@ -49,12 +49,12 @@ bool IldaFile::readPoints(int frame, std::vector<IldaPoint>& points) const
 }
 
 IldaProblem IldaFile::loadFrame(int frame, Picture& picture, const IldaImportOptions& options,
-                                IldaImportReport* report) const
+                                ChangeReport* report) const
 {
     if (!exists(frame))
         return IldaProblem::FrameOutOfRange;
     Picture p;
-    IldaImportReport r;
+    ChangeReport r;
     const IldaProblem problem = loadIldaFrame(*m_source, info(frame), p.x, p.y, options, &r);
     if (problem != IldaProblem::None)
         return problem;

@@ -44,7 +44,7 @@ public:
     // The frame as a picture: None, FrameOutOfRange, ReadFailed or NoVisiblePoints;
     // picture (and the report, when asked for) are written only for None.
     IldaProblem loadFrame(int frame, Picture& picture, const IldaImportOptions& options = {},
-                          IldaImportReport* report = nullptr) const;
+                          ChangeReport* report = nullptr) const;
 
 private:
     bool exists(int frame) const { return m_source && frame >= 1 && frame <= frameCount(); }

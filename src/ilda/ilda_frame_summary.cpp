@@ -19,7 +19,7 @@ IldaFrameSummary summarizeIldaFrame(const ByteSource& src, const IldaFrameInfo& 
         static_cast<int>(std::count_if(points.begin(), points.end(), [](const IldaPoint& p) { return p.lit(); }));
     const IldaStrokes strokes = splitStrokes(points);
     sum.darkMoves = strokes.darkMoves;
-    sum.corners = countCorners(ildaLoopPath(strokes, fileOrder(strokes.strokeCount())));
+    sum.corners = countCorners(loopPath(ildaLitStrokes(strokes), givenOrder(strokes.strokeCount())));
     return sum;
 }
 

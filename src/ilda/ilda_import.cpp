@@ -6,7 +6,7 @@
 namespace orved {
 
 IldaProblem loadIldaFrame(const ByteSource& src, const IldaFrameInfo& frame, Points& x, Points& y,
-                          const IldaImportOptions& options, IldaImportReport* report)
+                          const IldaImportOptions& options, ChangeReport* report)
 {
     std::vector<IldaPoint> points;
     if (!readIldaPoints(src, frame, points))

@@ -11,7 +11,7 @@ namespace orved {
 // The frame as a picture: None, ReadFailed or NoVisiblePoints. The report, when asked for,
 // says what the picture changed.
 IldaProblem loadIldaFrame(const ByteSource& src, const IldaFrameInfo& frame, Points& x, Points& y,
-                          const IldaImportOptions& options = {}, IldaImportReport* report = nullptr);
+                          const IldaImportOptions& options = {}, ChangeReport* report = nullptr);
 
 // An ordinary edit: the undo snapshot first, then the picture. Figure generation goes off,
 // and so does the second-half completion, which would otherwise overwrite points 128..255

@@ -3,7 +3,6 @@
 // coordinate maps exactly to the negated ILDA value, and the inverse is exact on the grid.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 namespace orved {
@@ -27,13 +26,6 @@ constexpr double pictureXFromIlda(int16_t x)
 constexpr double pictureYFromIlda(int16_t y)
 {
     return (32640 - y) / 256.0;
-}
-
-// The nearest byte coordinate, halves away from zero, within 0..255.
-inline uint8_t pictureCoordinate(double v)
-{
-    const long r = std::lround(v);
-    return static_cast<uint8_t>(r < 0 ? 0 : r > 255 ? 255 : r);
 }
 
 // The ILDA coordinate lies exactly on the byte grid.

@@ -1,23 +1,7 @@
 // Texts of the ILDA problems and of the import report.
 #include "ilda/ilda_messages.h"
 
-#include <cmath>
-
 namespace orved {
-
-const char* russianForm(int n, const char* one, const char* few, const char* many)
-{
-    const int tens = n % 100, units = n % 10;
-    if (tens >= 11 && tens <= 14)
-        return many;
-    return units == 1 ? one : units >= 2 && units <= 4 ? few : many;
-}
-
-std::string percentText(double share, char mark)
-{
-    const long tenths = std::lround(share * 1000);
-    return std::to_string(tenths / 10) + mark + std::to_string(tenths % 10) + " %";
-}
 
 std::string ildaProblemTextRu(IldaProblem problem, uint64_t offset)
 {
@@ -75,49 +59,12 @@ std::string ildaProblemTextEn(IldaProblem problem, uint64_t offset)
     return {};
 }
 
-}  // namespace orved
-
-namespace orved {
-
 std::string ildaScanWarningEn(IldaProblem problem, uint64_t offset)
 {
     if (problem == IldaProblem::NotIlda)
         return "bytes that are not an ILDA section follow the frames and are ignored (offset " +
                std::to_string(offset) + ")";
     return ildaProblemTextEn(problem, offset);
-}
-
-std::string changeReportRu(const IldaImportReport& r, const ChangeReportWords& w)
-{
-    const bool colours = w.coloursCount && r.coloursDropped;
-    if (r.darkMovesJoined == 0 && !colours && r.cornersLeftOut == 0)
-        return {};
-    std::string text = w.headingRu;
-    if (const int n = r.darkMovesJoined; n > 0)
-        text += "\n— " + std::to_string(n) + russianForm(n, w.joinRu[0], w.joinRu[1], w.joinRu[2]) + " (" +
-                percentText(r.joinShare, ',') + " длины пути);";
-    if (colours)
-        text += "\n— цвета кадра не сохранены: картинка одноцветная;";
-    if (const int n = r.cornersLeftOut; n > 0)
-        text += "\n— " + std::to_string(n) +
-                russianForm(n, " угол не поместился", " угла не поместились", " углов не поместились") +
-                " в 256 точек;";
-    text.back() = '.';
-    return text;
-}
-
-std::string changeReportEn(const IldaImportReport& r, const ChangeReportWords& w)
-{
-    std::string text;
-    auto add = [&](const std::string& line) { text += (text.empty() ? "" : "; ") + line; };
-    if (const int n = r.darkMovesJoined; n > 0)
-        add(std::to_string(n) + (n == 1 ? w.joinEn[0] : w.joinEn[1]) + " (" + percentText(r.joinShare, '.') +
-            " of the path)");
-    if (w.coloursCount && r.coloursDropped)
-        add("the colours are dropped: a picture has one");
-    if (const int n = r.cornersLeftOut; n > 0)
-        add(std::to_string(n) + (n == 1 ? " corner does" : " corners do") + " not fit in 256 points");
-    return text;
 }
 
 namespace {
@@ -132,12 +79,12 @@ constexpr ChangeReportWords kIldaReportWords = {
 
 }  // namespace
 
-std::string ildaImportReportRu(const IldaImportReport& r)
+std::string ildaImportReportRu(const ChangeReport& r)
 {
     return changeReportRu(r, kIldaReportWords);
 }
 
-std::string ildaImportReportEn(const IldaImportReport& r)
+std::string ildaImportReportEn(const ChangeReport& r)
 {
     return changeReportEn(r, kIldaReportWords);
 }

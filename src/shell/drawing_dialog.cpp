@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "export/picture_png.h"
-#include "ilda/stroke_picture.h"
+#include "path/stroke_picture.h"
 #include "vector/drawing_picture.h"
 
 namespace orved {

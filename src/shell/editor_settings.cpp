@@ -4,7 +4,7 @@
 #include <QSettings>
 
 #include "display/beam_image.h"
-#include "ilda/stroke_picture.h"
+#include "path/stroke_picture.h"
 #include "scanner/scanner_model.h"
 
 namespace orved {

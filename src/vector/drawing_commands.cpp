@@ -46,7 +46,9 @@ DrawingResult importSvgFile(Editor& ed, InterchangeUi& ui, const std::string& na
         return DrawingResult::Cancelled;
     importIldaPicture(ed, picture->x, picture->y);
     nameAfterImportSource(ed, name);
-    if (const std::string text = drawingReportTextRu(picture->report); !text.empty())
+    ChangeReport report = picture->report;
+    addDrawingChanges(*drawing, report);
+    if (const std::string text = drawingReportTextRu(report); !text.empty())
         ui.showInformation("Импорт SVG", text);
     return DrawingResult::Imported;
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "files/interchange_ui.h"
-#include "ilda/stroke_picture.h"
 #include "model/editor_state.h"
+#include "path/stroke_picture.h"
 #include "vector/drawing_picture.h"
 #include "vector/drawing_reply.h"
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vector/outline_clip.h"
+#include "vector/stroke_budget.h"
+
 namespace orved {
 
 namespace {
@@ -96,14 +99,15 @@ private:
 // Only the edges of a fill that can be seen: where its pieces overlap, or a hole shares an
 // edge with the shape around it, that edge has fill on both sides or on neither, and the
 // laser would draw a line that is not in the drawing. The pieces are merged as polygons
-// (already flattened, which Qt's merging does far more slowly and coarsely itself), in a
-// frame large enough that its tolerances stay far below a picture unit.
-void keepVisibleEdges(Strokes& fill, size_t from, double side)
+// with the shape's own fill rule (already flattened, which Qt's merging does far more
+// slowly and coarsely itself), in a frame scaled by k, large enough that its tolerances
+// stay far below a picture unit; with a clip area (in that frame) only what lies inside.
+void keepVisibleEdges(Strokes& fill, size_t from, double k, Qt::FillRule rule, const QPainterPath* area)
 {
-    if (fill.size() - from < 2)
-        return;  // one outline has nothing to merge with
-    const double k = kSimplifyScale / side;
+    if (fill.size() == from)
+        return;
     QPainterPath pieces;
+    pieces.setFillRule(rule);
     for (size_t i = from; i < fill.size(); ++i) {
         if (fill[i].points.size() < 3)
             continue;  // no area: nothing of it can be seen
@@ -114,7 +118,14 @@ void keepVisibleEdges(Strokes& fill, size_t from, double side)
         pieces.addPolygon(polygon);
         pieces.closeSubpath();
     }
-    const QPainterPath merged = pieces.simplified();
+    QPainterPath merged = area ? pieces.intersected(*area) : pieces.simplified();
+    if (rule == Qt::WindingFill) {
+        // Qt's merging by the winding rule leaves a hole's edge where it lies on the
+        // shape's own edge; the outlines it gives no longer overlap, so merging them again
+        // by the even-odd rule takes that edge out and changes nothing else.
+        merged.setFillRule(Qt::OddEvenFill);
+        merged = merged.simplified();
+    }
     fill.resize(from);
     for (const QPolygonF& polygon : merged.toSubpathPolygons()) {
         Stroke s{{}, true};
@@ -129,28 +140,37 @@ void keepVisibleEdges(Strokes& fill, size_t from, double side)
 
 }  // namespace
 
-DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& strokes)
+DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& strokes, int* cornersSimplified)
 {
     QRectF bounds;
     for (const Outline& o : outlines)
         bounds = bounds.united(o.path.boundingRect());
     const double side = std::max(bounds.width(), bounds.height());
     Flattener flattener(strokes, side > 0 ? side * kFlatness : 1.0);
+    const double k = side > 0 ? kSimplifyScale / side : 1.0;
     for (const Outline& o : outlines) {
         const size_t from = strokes.size();
         if (!flattener.add(o))
             return DrawingProblem::TooComplex;
+        bool clipped = false;
+        const QPainterPath area = o.clips ? clipArea(*o.clips, o.path.boundingRect(), k, &clipped) : QPainterPath();
         if (o.filled && !o.stroked && side > 0)
-            keepVisibleEdges(strokes, from, side);
+            keepVisibleEdges(strokes, from, k, o.path.fillRule(), clipped ? &area : nullptr);
+        else if (clipped && !clipLines(strokes, from, area, k))
+            return DrawingProblem::TooComplex;
     }
+    const int simplified = fitCornerBudget(strokes, side);
+    if (cornersSimplified)
+        *cornersSimplified = simplified;
     return DrawingProblem::None;
 }
 
 DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin, Points& x, Points& y, StrokeFit* fit,
-                                IldaImportReport* report)
+                                ChangeReport* report)
 {
     Strokes strokes;
-    if (const DrawingProblem p = outlinesToStrokes(outlines, strokes); p != DrawingProblem::None)
+    int simplified = 0;
+    if (const DrawingProblem p = outlinesToStrokes(outlines, strokes, &simplified); p != DrawingProblem::None)
         return p;
     const StrokeFit placed = fitStrokes(strokes, margin);
     Points px{}, py{};
@@ -160,6 +180,8 @@ DrawingProblem drawingToPicture(const std::vector<Outline>& outlines, int margin
     y = py;
     if (fit)
         *fit = placed;
+    if (report)
+        report->cornersSimplified = simplified;
     return DrawingProblem::None;
 }
 
@@ -179,11 +201,11 @@ std::vector<Outline> textOutlines(const QString& text, const QFont& font)
     path.addText(0, 0, font, text);
     if (path.isEmpty())
         return {};
-    return {{path, true}};
+    return {{path, true, false, nullptr}};
 }
 
 DrawingProblem textToPicture(const QString& text, const QFont& font, int margin, Points& x, Points& y, StrokeFit* fit,
-                             IldaImportReport* report)
+                             ChangeReport* report)
 {
     const std::vector<Outline> outlines = textOutlines(text, font);
     if (outlines.empty())

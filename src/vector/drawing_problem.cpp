@@ -4,7 +4,7 @@
 #include <cerrno>
 
 #include "files/io_error.h"
-#include "ilda/ilda_messages.h"
+#include "path/change_report.h"
 #include "vector/svg_markup.h"
 
 namespace orved {
@@ -100,12 +100,12 @@ std::string drawingProblemTextEn(DrawingProblem problem, int64_t detail)
     return {};
 }
 
-std::string drawingReportTextRu(const IldaImportReport& r)
+std::string drawingReportTextRu(const ChangeReport& r)
 {
     return changeReportRu(r, kDrawingReportWords);
 }
 
-std::string drawingReportTextEn(const IldaImportReport& r)
+std::string drawingReportTextEn(const ChangeReport& r)
 {
     return changeReportEn(r, kDrawingReportWords);
 }

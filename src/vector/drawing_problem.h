@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ilda/ilda_import_report.h"
+#include "path/change_report.h"
 
 namespace orved {
 
@@ -41,7 +41,7 @@ std::string drawingProblemTextEn(DrawingProblem problem, int64_t detail = 0);
 
 // What making the picture changed in the drawing (the joins between its lines now drawn,
 // corners that did not fit); empty when nothing worth saying.
-std::string drawingReportTextRu(const IldaImportReport& report);
-std::string drawingReportTextEn(const IldaImportReport& report);
+std::string drawingReportTextRu(const ChangeReport& report);
+std::string drawingReportTextEn(const ChangeReport& report);
 
 }  // namespace orved

@@ -1,4 +1,5 @@
-// Layout: magic "ORVDRW1\n", i32 problem, i64 detail, u32 strokes; each stroke: u8 closed,
+// Layout: magic "ORVDRW2\n", i32 problem, i64 detail, i32 corners simplified, i32 clips
+// ignored, u32 strokes; each stroke: u8 closed,
 // u32 points, then that many pairs of doubles (x, y). Numbers little-endian; the doubles
 // travel bit for bit, so the picture made from them is the one the drawing makes here.
 #include "vector/drawing_reply.h"
@@ -12,8 +13,8 @@ namespace orved {
 
 namespace {
 
-constexpr char kMagic[8] = {'O', 'R', 'V', 'D', 'R', 'W', '1', '\n'};
-constexpr qsizetype kHeader = sizeof(kMagic) + 4 + 8 + 4;
+constexpr char kMagic[8] = {'O', 'R', 'V', 'D', 'R', 'W', '2', '\n'};
+constexpr qsizetype kHeader = sizeof(kMagic) + 4 + 8 + 4 + 4 + 4;
 constexpr qsizetype kStrokeHeader = 1 + 4;
 constexpr qsizetype kPointBytes = 16;
 
@@ -72,6 +73,8 @@ QByteArray encodeDrawingReply(const DrawingStrokes& d)
     QByteArray out(kMagic, sizeof(kMagic));
     put(out, static_cast<int32_t>(d.problem));
     put(out, static_cast<int64_t>(d.detail));
+    put(out, static_cast<int32_t>(d.cornersSimplified));
+    put(out, static_cast<int32_t>(d.clipsIgnored));
     put(out, static_cast<uint32_t>(d.strokes.size()));
     for (const Stroke& s : d.strokes) {
         put(out, static_cast<uint8_t>(s.closed));
@@ -97,15 +100,22 @@ DrawingStrokes parseDrawingReply(const QByteArray& reply)
     Reader in(reply);
     int32_t problem = 0;
     int64_t detail = 0;
+    int32_t simplified = 0, ignored = 0;
     uint32_t count = 0;
     in.get(problem);
     in.get(detail);
+    in.get(simplified);
+    in.get(ignored);
     in.get(count);
-    if (problem < 0 || problem > static_cast<int32_t>(DrawingProblem::PathCut) || count > kMaxStrokeVertices + 1)
+    if (problem < 0 || problem > static_cast<int32_t>(DrawingProblem::PathCut) || count > kMaxStrokeVertices + 1 ||
+        simplified < 0 || ignored < 0 || static_cast<uint64_t>(simplified) > kMaxStrokeVertices ||
+        static_cast<uint64_t>(ignored) > kMaxSvgElements)
         return badReply();
     DrawingStrokes d;
     d.problem = static_cast<DrawingProblem>(problem);
     d.detail = detail;
+    d.cornersSimplified = simplified;
+    d.clipsIgnored = ignored;
     size_t vertices = 0;
     for (uint32_t k = 0; k < count; ++k) {
         uint8_t closed = 0;
@@ -123,6 +133,12 @@ DrawingStrokes parseDrawingReply(const QByteArray& reply)
     if (!in.atEnd())
         return badReply();
     return d;
+}
+
+void addDrawingChanges(const DrawingStrokes& drawing, ChangeReport& report)
+{
+    report.cornersSimplified += drawing.cornersSimplified;
+    report.clipsIgnored += drawing.clipsIgnored;
 }
 
 bool hasVisibleStroke(const Strokes& strokes)

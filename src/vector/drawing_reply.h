@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <string>
 
-#include "ilda/stroke_picture.h"
+#include "path/stroke_picture.h"
 #include "vector/drawing_problem.h"
 
 namespace orved {
@@ -16,7 +16,13 @@ struct DrawingStrokes {
     int64_t detail = 0;   // as drawingProblemTextRu takes it
     std::string failure;  // the decoding process itself failed: the message, in Russian
     Strokes strokes;      // in the drawing's own units
+    // What making the strokes changed in the drawing (see ChangeReport).
+    int cornersSimplified = 0;
+    int clipsIgnored = 0;
 };
+
+// What making the strokes changed, added to the report of the picture made from them.
+void addDrawingChanges(const DrawingStrokes& drawing, ChangeReport& report);
 
 QByteArray encodeDrawingReply(const DrawingStrokes& drawing);
 

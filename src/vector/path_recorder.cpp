@@ -5,16 +5,41 @@
 #include <QPaintEngine>
 #include <climits>
 
+#include "vector/svg_effects.h"
+
 namespace orved {
 
 namespace {
 
-// A colour or pattern that leaves a mark: not "none" and not fully transparent.
-bool marks(const QBrush& brush)
+// How opaque a brush is where a shape's edge lies: a radial gradient ends in its last
+// stop, a linear one crosses all of them (weighted by the share of the way each covers).
+double edgeOpacity(const QBrush& brush)
 {
     if (brush.style() == Qt::NoBrush)
-        return false;
-    return brush.style() != Qt::SolidPattern || brush.color().alpha() > 0;
+        return 0;
+    const QGradient* gradient = brush.gradient();
+    if (!gradient)
+        return brush.style() == Qt::SolidPattern || brush.style() == Qt::TexturePattern ? brush.color().alphaF() : 1;
+    const QGradientStops stops = gradient->stops();
+    if (stops.isEmpty())
+        return 0;
+    if (gradient->type() == QGradient::RadialGradient)
+        return stops.back().second.alphaF();
+    double sum = stops.front().first * stops.front().second.alphaF();
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        sum += (stops[i].first - stops[i - 1].first) * (stops[i].second.alphaF() + stops[i - 1].second.alphaF()) / 2;
+    sum += (1 - stops.back().first) * stops.back().second.alphaF();
+    return sum;
+}
+
+// The marks a rewritten document draws for its clips (see svg_effects.h): a solid colour of
+// exactly that value at about half opacity (Qt Svg paints a fill's opacity as the
+// painter's).
+bool isMark(const QBrush& brush, double opacity, QRgb mark)
+{
+    const QColor c = brush.color();
+    const double shown = c.alphaF() * opacity;
+    return brush.style() == Qt::SolidPattern && (c.rgb() & 0xffffff) == mark && shown > 0.4 && shown < 0.6;
 }
 
 }  // namespace
@@ -40,7 +65,7 @@ public:
             m_opacity = state.opacity();
     }
 
-    void drawPath(const QPainterPath& path) override { keep(path, marks(m_brush)); }
+    void drawPath(const QPainterPath& path) override { keep(path, true); }
 
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
@@ -49,10 +74,10 @@ public:
         QPainterPath path(points[0]);
         for (int i = 1; i < count; ++i)
             path.lineTo(points[i]);
-        const bool filled = mode != PolylineMode && marks(m_brush);
         if (mode != PolylineMode)
             path.closeSubpath();
-        keep(path, filled);
+        path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        keep(path, mode != PolylineMode);
     }
 
     void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
@@ -69,22 +94,65 @@ public:
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
 
+    void clipTo(const QPainterPath& area)
+    {
+        m_clipStack.push_back(area);
+        m_clips.reset();
+    }
+
     std::vector<Outline> outlines;
     bool overflowed = false;
 
 private:
-    void keep(const QPainterPath& path, bool filled)
+    // fillable: the shape would be filled with the brush (a polyline never is).
+    void keep(const QPainterPath& path, bool fillable)
     {
-        const bool stroked = m_pen.style() != Qt::NoPen && marks(m_pen.brush());
-        if ((!filled && !stroked) || m_opacity <= 0 || path.isEmpty())
+        if (fillable && takeClipMark(path))
             return;
+        const bool filled = fillable && m_opacity * edgeOpacity(m_brush) >= kFaintOpacity;
+        const bool stroked = m_pen.style() != Qt::NoPen && m_opacity * edgeOpacity(m_pen.brush()) >= kFaintOpacity;
+        if ((!filled && !stroked) || path.isEmpty())
+            return;
+        if (!counted(path))
+            return;
+        if (!m_clips && !m_clipStack.empty())
+            m_clips = std::make_shared<const Clips>(m_clipStack);
+        outlines.push_back({m_transform.map(path), filled, stroked, m_clips});
+    }
+
+    // The path's elements counted against the limit; false once it is passed.
+    bool counted(const QPainterPath& path)
+    {
         const size_t elements = static_cast<size_t>(path.elementCount());
         if (overflowed || elements > m_limit - m_kept) {
             overflowed = true;
-            return;
+            return false;
         }
         m_kept += elements;
-        outlines.push_back({m_transform.map(path), filled, stroked});
+        return true;
+    }
+
+    // A clip's start, one of its shapes or its end: the clip's area is gathered as its shapes
+    // come and holds for everything drawn until its end.
+    bool takeClipMark(const QPainterPath& path)
+    {
+        if (isMark(m_brush, m_opacity, kClipStartMark)) {
+            m_clipStack.emplace_back();
+            m_clipStack.back().setFillRule(Qt::WindingFill);
+        } else if (isMark(m_brush, m_opacity, kClipShapeMark)) {
+            if (!m_clipStack.empty() && counted(path)) {
+                QPainterPath shape = m_transform.map(path);
+                shape.setFillRule(Qt::WindingFill);
+                m_clipStack.back().addPath(shape);
+            }
+        } else if (isMark(m_brush, m_opacity, kClipEndMark)) {
+            if (!m_clipStack.empty())
+                m_clipStack.pop_back();
+        } else {
+            return false;
+        }
+        m_clips.reset();
+        return true;
     }
 
     size_t m_limit;
@@ -93,6 +161,8 @@ private:
     QPen m_pen{Qt::NoPen};
     QBrush m_brush;
     qreal m_opacity = 1;
+    Clips m_clipStack;                     // the clips open where the painter stands
+    std::shared_ptr<const Clips> m_clips;  // the same, shared by the outlines drawn in them
 };
 
 PathRecorder::PathRecorder(size_t elementLimit) : m_engine(std::make_unique<Engine>(elementLimit)) {}
@@ -102,6 +172,11 @@ PathRecorder::~PathRecorder() = default;
 QPaintEngine* PathRecorder::paintEngine() const
 {
     return m_engine.get();
+}
+
+void PathRecorder::clipTo(const QPainterPath& area)
+{
+    m_engine->clipTo(area);
 }
 
 const std::vector<Outline>& PathRecorder::outlines() const

@@ -10,12 +10,21 @@
 
 namespace orved {
 
+// A fill or stroke fainter than this (its colour's opacity times the opacity of the groups
+// around it) leaves no outline: shadows, highlights and fading layers are not seen as lines
+// when a laser draws them at full brightness.
+inline constexpr double kFaintOpacity = 0.3;
+
+// Areas a shape is clipped to, in device coordinates: it shows only inside all of them.
+using Clips = std::vector<QPainterPath>;
+
 // One painted shape in device coordinates. A filled shape's outline is closed even where
-// its path is not; a stroked one keeps open lines open.
+// its path is not (its fill rule is the path's); a stroked one keeps open lines open.
 struct Outline {
     QPainterPath path;
     bool filled = false;
     bool stroked = false;
+    std::shared_ptr<const Clips> clips;  // none: not clipped
 };
 
 class PathRecorder : public QPaintDevice {
@@ -26,6 +35,9 @@ public:
     ~PathRecorder() override;
 
     QPaintEngine* paintEngine() const override;
+
+    // Everything painted from now on shows only inside that area (device coordinates).
+    void clipTo(const QPainterPath& area);
 
     const std::vector<Outline>& outlines() const;
     std::vector<Outline> takeOutlines();

@@ -9,6 +9,7 @@
 #include "ilda/byte_source.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_check.h"
+#include "vector/svg_effects.h"
 
 namespace orved {
 
@@ -21,7 +22,7 @@ QRectF svgRenderBounds(const QSvgRenderer& renderer)
     return QRectF(QPointF(0, 0), size.isEmpty() ? QSizeF(100, 100) : QSizeF(size));
 }
 
-DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outlines, int64_t* detail)
+DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outlines, int64_t* detail, int* clipsIgnored)
 {
     QByteArray safe;
     const SvgCheck check = safeSvgDocument(bytes, safe);
@@ -29,10 +30,17 @@ DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outline
         *detail = check.line;
     if (check.problem != DrawingProblem::None)
         return check.problem;
+    const SvgEffects marked = svgWithEffectsMarked(safe);
+    if (clipsIgnored)
+        *clipsIgnored = marked.clipsIgnored;
     QSvgRenderer renderer;
-    if (!renderer.load(safe) || !renderer.isValid())
+    if (!renderer.load(marked.document) || !renderer.isValid())
         return DrawingProblem::Damaged;
     PathRecorder recorder(kMaxOutlineElements);
+    // What lies outside the canvas is not seen: Qt Svg would draw it all the same.
+    QPainterPath canvas;
+    canvas.addRect(svgRenderBounds(renderer));
+    recorder.clipTo(canvas);
     {
         QPainter painter(&recorder);
         renderer.render(&painter, svgRenderBounds(renderer));
@@ -54,9 +62,9 @@ DrawingStrokes svgDrawingStrokes(const QByteArray& bytes)
 {
     DrawingStrokes d;
     std::vector<Outline> outlines;
-    d.problem = svgDrawing(bytes, outlines, &d.detail);
+    d.problem = svgDrawing(bytes, outlines, &d.detail, &d.clipsIgnored);
     if (d.problem == DrawingProblem::None)
-        d.problem = outlinesToStrokes(outlines, d.strokes);
+        d.problem = outlinesToStrokes(outlines, d.strokes, &d.cornersSimplified);
     if (d.problem != DrawingProblem::None)
         d.strokes.clear();
     return d;

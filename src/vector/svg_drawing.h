@@ -19,8 +19,10 @@ namespace orved {
 // in the document's user units (its size, or 100 x 100, when it has no view box).
 QRectF svgRenderBounds(const QSvgRenderer& renderer);
 
-// The outlines drawn by an SVG document held in memory. detail: the damaged line.
-DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outlines, int64_t* detail = nullptr);
+// The outlines drawn by an SVG document held in memory. detail: the damaged line;
+// clipsIgnored: the clips and masks that could not be followed.
+DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outlines, int64_t* detail = nullptr,
+                          int* clipsIgnored = nullptr);
 
 // The same from a file; its size is checked before anything is read, and only the file
 // itself is read. detail: the system's error number or the damaged line.

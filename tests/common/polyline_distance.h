@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "ilda/stroke_picture.h"
+#include "path/stroke_picture.h"
 
 namespace orved::testing {
 

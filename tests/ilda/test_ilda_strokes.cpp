@@ -4,8 +4,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
-#include <random>
 #include <utility>
 
 #include "figures/figure_controls.h"
@@ -15,7 +13,6 @@
 #include "ilda/ilda_frame_summary.h"
 #include "ilda/ilda_messages.h"
 #include "ilda/ilda_writer.h"
-#include "ilda/stroke_order.h"
 #include "ilda_builder.h"
 #include "model/picture.h"
 
@@ -27,9 +24,6 @@ class TestIldaStrokes : public QObject {
 private slots:
     void shortJoins_data();
     void shortJoins();
-    void dotsOnACircleVisitedRound();
-    void orderIsAPermutationAndRepeatable();
-    void crowdedStrokesOrderedWithinBudget();
     void changeReport_data();
     void changeReport();
     void cornersLeftOutCounted();
@@ -126,7 +120,7 @@ void TestIldaStrokes::shortJoins()
     QFETCH(bool, keepOrder);
     QFETCH(double, joins);
     Picture p;
-    IldaImportReport report;
+    ChangeReport report;
     QVERIFY(ildaFrameToPicture(dashFrame(dashes), p.x, p.y, {keepOrder}, &report));
     QCOMPARE(p.x[0], uint8_t(dashes[0].x0));  // the picture starts where the file does
     QCOMPARE(p.y[0], uint8_t(dashes[0].y0));
@@ -137,74 +131,6 @@ void TestIldaStrokes::shortJoins()
     for (const Dash& d : dashes)
         lit += std::hypot(d.x1 - d.x0, d.y1 - d.y0);
     QVERIFY(std::abs(report.joinShare - joins / (joins + lit)) < 1e-6);
-}
-
-// Dots on a circle in shuffled order: a loop with no crossing joins goes round the circle,
-// and the improvement must find that one.
-void TestIldaStrokes::dotsOnACircleVisitedRound()
-{
-    constexpr int n = 60;
-    std::vector<int> angle(n);
-    std::iota(angle.begin(), angle.end(), 0);
-    std::shuffle(angle.begin() + 1, angle.end(), std::mt19937(5));
-    std::vector<StrokeEnds> dots;
-    for (int a : angle) {
-        const double t = 2 * M_PI * a / n;
-        const double x = 127.5 + 100 * std::cos(t), y = 127.5 + 100 * std::sin(t);
-        dots.push_back({x, y, x, y});
-    }
-    const std::vector<StrokeVisit> order = orderStrokes(dots);
-    QCOMPARE(order.size(), size_t(n));
-    const int direction = (angle[order[1].stroke] - angle[order[0].stroke] + n) % n;
-    QVERIFY(direction == 1 || direction == n - 1);
-    for (int k = 0; k < n; ++k)
-        QCOMPARE((angle[order[(k + 1) % n].stroke] - angle[order[k].stroke] + n) % n, direction);
-}
-
-// Every stroke once, stroke 0 first and forwards, never longer than the file's loop, and
-// the same answer for the same strokes, also when the budget runs out.
-void TestIldaStrokes::orderIsAPermutationAndRepeatable()
-{
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<double> at(0, 255);
-    for (int count : {1, 2, 3, 7, 300}) {
-        std::vector<StrokeEnds> strokes(static_cast<size_t>(count));
-        for (StrokeEnds& s : strokes)
-            s = {at(rng), at(rng), at(rng), at(rng)};
-        for (long budget : {kStrokeOrderBudget, 1000L}) {
-            const std::vector<StrokeVisit> order = orderStrokes(strokes, budget);
-            QCOMPARE(orderStrokes(strokes, budget), order);
-            QCOMPARE(order.size(), strokes.size());
-            QCOMPARE(order[0], (StrokeVisit{0, false}));
-            std::vector<uint32_t> seen;
-            for (const StrokeVisit& v : order)
-                seen.push_back(v.stroke);
-            std::sort(seen.begin(), seen.end());
-            for (int k = 0; k < count; ++k)
-                QCOMPARE(seen[static_cast<size_t>(k)], uint32_t(k));
-            QVERIFY(joinLength(strokes, order) <= joinLength(strokes, fileOrder(strokes.size())) + 1e-9);
-        }
-    }
-}
-
-// Eighty thousand strokes in one grid cell, where the nearest-neighbour walk once took
-// a minute: the walk stops at its budget and every stroke is still visited once.
-void TestIldaStrokes::crowdedStrokesOrderedWithinBudget()
-{
-    std::mt19937 rng(3);
-    std::uniform_real_distribution<double> at(0, 4);
-    std::vector<StrokeEnds> strokes(80000);
-    for (StrokeEnds& s : strokes) {
-        const double x = at(rng), y = at(rng);
-        s = {x, y, x + 0.01, y + 0.01};
-    }
-    const std::vector<StrokeVisit> order = orderStrokes(strokes);
-    QCOMPARE(order.size(), strokes.size());
-    QCOMPARE(order[0], (StrokeVisit{0, false}));
-    std::vector<char> seen(strokes.size(), 0);
-    for (const StrokeVisit& v : order)
-        QVERIFY(!std::exchange(seen[v.stroke], 1));
-    QVERIFY(joinLength(strokes, order) <= joinLength(strokes, fileOrder(strokes.size())) + 1e-9);
 }
 
 void TestIldaStrokes::changeReport_data()
@@ -233,7 +159,7 @@ void TestIldaStrokes::changeReport()
     if (twoColours)
         colours = {{255, 0, 0}, {0, 255, 0}, {255, 0, 0}};
     Picture p;
-    IldaImportReport report;
+    ChangeReport report;
     QVERIFY(ildaFrameToPicture(dashFrame(dashes, 2, colours), p.x, p.y, {}, &report));
     QCOMPARE(report.darkMovesJoined, joined);
     QVERIFY2(std::abs(report.joinShare - share) < 1e-6, qPrintable(QString::number(report.joinShare)));
@@ -249,7 +175,7 @@ void TestIldaStrokes::cornersLeftOutCounted()
     for (int i = 0; i < 600; ++i)
         frame.push_back(ildaAt(10 + (i % 2) * 200.0 + (i % 7), 20.0 + (i % 200)));
     Picture p;
-    IldaImportReport report;
+    ChangeReport report;
     QVERIFY(ildaFrameToPicture(frame, p.x, p.y, {}, &report));
     QCOMPARE(report.cornersLeftOut, 600 - 256);
     QCOMPARE(report.darkMovesJoined, 0);
@@ -294,7 +220,7 @@ void TestIldaStrokes::paddedExportTakenExactly()
         frame.push_back(darkCopy(ildaAt(127, 127)));
     }
     Picture p;
-    IldaImportReport report;
+    ChangeReport report;
     QVERIFY(ildaFrameToPicture(frame, p.x, p.y, {}, &report));
     QCOMPARE(p.x, ed.PointX);
     QCOMPARE(p.y, ed.PointY);
@@ -375,7 +301,7 @@ void TestIldaStrokes::reportTexts()
     QFETCH(int, corners);
     QFETCH(QString, russian);
     QFETCH(QString, english);
-    IldaImportReport r;
+    ChangeReport r;
     r.darkMovesJoined = joined;
     r.joinShare = share;
     r.coloursDropped = colours;

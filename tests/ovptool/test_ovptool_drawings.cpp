@@ -120,10 +120,14 @@ void TestOvptoolDrawings::text()
     QFETCH(int, margin);
     const ToolRun r = run(QStringList{"text", text, "-o", "text.ovp"} + options);
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.err, QString());
     Picture p;
-    QCOMPARE(textToPicture(text, QFont(family, kTextPointSize), margin, p.x, p.y), DrawingProblem::None);
+    ChangeReport report;
+    QCOMPARE(textToPicture(text, QFont(family, kTextPointSize), margin, p.x, p.y, nullptr, &report),
+             DrawingProblem::None);
     QCOMPARE(read("text.ovp"), ovpOf(p));
+    // Letters apart from each other are joined by lit lines, and the tool says so.
+    QVERIFY(report.darkMovesJoined > 0);
+    QCOMPARE(r.err, QString::fromStdString("ovptool: " + drawingReportTextEn(report) + "\n"));
 }
 
 void TestOvptoolDrawings::equalize()

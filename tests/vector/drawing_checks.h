@@ -1,16 +1,43 @@
-// Checks shared by the drawing tests: how far picture points lie from the drawing as Qt
-// renders it, and corner finding.
+// Checks shared by the drawing tests: documents made into pictures, and how far picture
+// points lie from the drawing as Qt renders it.
 #pragma once
 
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "ilda/stroke_picture.h"
 #include "model/editor_state.h"
+#include "path/stroke_picture.h"
+#include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
 
 namespace orved::testing {
+
+inline QByteArray svgDocument(const QByteArray& body, const QByteArray& viewBox = "0 0 100 100")
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"" +
+           viewBox + "\">" + body + "</svg>";
+}
+
+// A document made into a picture the way the editor makes it, with how it was placed and
+// what that changed.
+struct Made {
+    DrawingProblem problem = DrawingProblem::None;
+    Points x{};
+    Points y{};
+    StrokeFit fit;
+    ChangeReport report;
+};
+
+inline Made make(const QByteArray& svg, int margin = kDefaultMargin)
+{
+    Made m;
+    std::vector<Outline> drawing;
+    m.problem = svgDrawing(svg, drawing);
+    if (m.problem == DrawingProblem::None)
+        m.problem = drawingToPicture(drawing, margin, m.x, m.y, &m.fit, &m.report);
+    return m;
+}
 
 // The SVG document rendered into the 256 x 256 picture square, placed as the picture was:
 // picture coordinate c is the centre of pixel c.

@@ -18,29 +18,6 @@ namespace {
 // Installed by adwaita-icon-theme (in the set-up's package list).
 const QString kIconFolder = QStringLiteral("/usr/share/icons/Adwaita/scalable");
 
-QByteArray svgDocument(const QByteArray& body, const QByteArray& viewBox = "0 0 100 100")
-{
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"" +
-           viewBox + "\">" + body + "</svg>";
-}
-
-struct Made {
-    DrawingProblem problem = DrawingProblem::None;
-    Points x{};
-    Points y{};
-    StrokeFit fit;
-};
-
-Made make(const QByteArray& svg, int margin = kDefaultMargin)
-{
-    Made m;
-    std::vector<Outline> drawing;
-    m.problem = svgDrawing(svg, drawing);
-    if (m.problem == DrawingProblem::None)
-        m.problem = drawingToPicture(drawing, margin, m.x, m.y, &m.fit);
-    return m;
-}
-
 QString pointList(const QList<int>& points)
 {
     QStringList s;

@@ -33,9 +33,14 @@ int commandText(const std::vector<std::string>& argv)
         std::cerr << "ovptool: warning: font '" << printable(family.toStdString()) << "' is not installed; using '"
                   << printable(found.toStdString()) << "'\n";
     Picture p;
-    const DrawingProblem problem = textToPicture(QString::fromStdString(args.positional()[0]), font, margin, p.x, p.y);
+    ChangeReport report;
+    const DrawingProblem problem =
+        textToPicture(QString::fromStdString(args.positional()[0]), font, margin, p.x, p.y, nullptr, &report);
     if (problem != DrawingProblem::None)
         throw Failure(drawingProblemTextEn(problem));
+    // The joins between the letters are drawn lit, as convert says of a drawing's.
+    if (report.changed())
+        std::cerr << "ovptool: " << drawingReportTextEn(report) << '\n';
     writePicture(out, p, args);
     return kExitOk;
 }

@@ -108,7 +108,7 @@ IldaProblem loadFrame(const std::string& path, const IldaFile& in, int frame, co
 {
     IldaImportOptions options;
     options.keepOrder = args.flag("--keep-order");
-    IldaImportReport report;
+    ChangeReport report;
     const IldaProblem problem = in.loadFrame(frame, p, options, &report);
     if (problem == IldaProblem::None && report.changed())
         std::cerr << "ovptool: " << quoted(path) << ", frame " << frame << ": " << ildaImportReportEn(report) << '\n';
@@ -142,8 +142,9 @@ Picture readPicture(const std::string& path, const Args& args)
             if (problem == DrawingProblem::None)
                 problem = strokesToDrawingPicture(drawing.strokes,
                                                   args.number("--margin", 0, kMaxMargin, kDefaultMargin), made);
+            addDrawingChanges(drawing, made.report);
         }
-        const IldaImportReport& report = made.report;
+        const ChangeReport& report = made.report;
         p.x = made.x;
         p.y = made.y;
         if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)

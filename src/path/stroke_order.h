@@ -1,5 +1,5 @@
-// The order and direction in which a picture visits the strokes of a frame, chosen so that
-// the lit joins between them are short: nearest neighbour, then 2-opt and Or-opt moves
+// The order and direction in which a picture visits its strokes, chosen so that the lit
+// joins between them are short: nearest neighbour, then 2-opt and Or-opt moves
 // until none shortens the loop or the work budget is spent. The same strokes always give
 // the same order.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace orved {
 
-// Where the beam enters and leaves a stroke in its file direction, in picture units.
+// Where the beam enters and leaves a stroke in its own direction, in picture units.
 struct StrokeEnds {
     double inX = 0;
     double inY = 0;
@@ -25,18 +25,18 @@ struct StrokeVisit {
 };
 
 // Join lengths examined at most while improving the order: a few tenths of a second at
-// most, whatever the frame.
+// most, whatever the strokes.
 inline constexpr long kStrokeOrderBudget = 20'000'000;
 // Stroke ends examined at most by the nearest-neighbour walk that gives the first order;
 // many strokes crowded into one small place would otherwise take minutes. Strokes it has
-// not reached then follow in the file's order.
+// not reached then follow in their source's order.
 inline constexpr long kNearestNeighbourBudget = 50'000'000;
 
-// Every stroke once; stroke 0 first and forwards, so the picture starts where the file does.
+// Every stroke once; stroke 0 first and forwards, so the picture starts where its source does.
 std::vector<StrokeVisit> orderStrokes(std::span<const StrokeEnds> strokes, long budget = kStrokeOrderBudget);
 
-// The strokes as the file has them.
-std::vector<StrokeVisit> fileOrder(size_t strokeCount);
+// The strokes as their source orders them.
+std::vector<StrokeVisit> givenOrder(size_t strokeCount);
 
 // Length of the join from the k-th visit to the next, round the loop.
 double joinAfter(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order, size_t k);

@@ -2,6 +2,8 @@
 // length with its corners and the ends of its jumps kept as points.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "model/editor_state.h"
@@ -12,6 +14,13 @@ namespace orved {
 // this arc length (in coordinate steps) on either side of the vertex.
 inline constexpr double kCornerDegrees = 30.0;
 inline constexpr double kCornerScale = 1.0;
+
+// The nearest byte coordinate, halves away from zero, within 0..255.
+inline uint8_t pictureCoordinate(double v)
+{
+    const long r = std::lround(v);
+    return static_cast<uint8_t>(r < 0 ? 0 : r > 255 ? 255 : r);
+}
 
 // A vertex of the lit path in picture units; jumpBefore: the beam was dark on the way
 // here (for vertex 0: on the way back from the last vertex).

@@ -1,7 +1,7 @@
 // Nearest neighbour over a grid of stroke ends, then 2-opt (reversing a run of strokes,
 // each of them turned round) and Or-opt (moving a run of up to three strokes elsewhere, in
 // either direction), first improvement, until a pass finds nothing or the budget ends.
-#include "ilda/stroke_order.h"
+#include "path/stroke_order.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ int cellOf(double v)
 
 // From the end of stroke 0, always on to the nearest free stroke end. The ends sit in grid
 // cells; the search widens ring by ring until no nearer end can lie further out. Once the
-// budget is spent, the strokes not yet visited follow in the file's order.
+// budget is spent, the strokes not yet visited follow in their source's order.
 std::vector<StrokeVisit> nearestNeighbour(std::span<const StrokeEnds> strokes, long budget)
 {
     std::vector<std::vector<StrokeVisit>> grid(kCells * kCells);
@@ -194,7 +194,7 @@ private:
 
 }  // namespace
 
-std::vector<StrokeVisit> fileOrder(size_t strokeCount)
+std::vector<StrokeVisit> givenOrder(size_t strokeCount)
 {
     std::vector<StrokeVisit> order(strokeCount);
     for (size_t k = 0; k < strokeCount; ++k)
@@ -205,7 +205,7 @@ std::vector<StrokeVisit> fileOrder(size_t strokeCount)
 std::vector<StrokeVisit> orderStrokes(std::span<const StrokeEnds> strokes, long budget)
 {
     if (strokes.size() < 2)
-        return fileOrder(strokes.size());
+        return givenOrder(strokes.size());
     Tour tour(strokes, nearestNeighbour(strokes, kNearestNeighbourBudget), budget);
     while (!tour.spent()) {
         const bool reversed = tour.twoOpt();
@@ -214,9 +214,9 @@ std::vector<StrokeVisit> orderStrokes(std::span<const StrokeEnds> strokes, long 
             break;
     }
     std::vector<StrokeVisit> order = tour.take();
-    // A budget spent early on a huge frame may leave a loop the file's order beats.
-    std::vector<StrokeVisit> file = fileOrder(strokes.size());
-    return joinLength(strokes, order) <= joinLength(strokes, file) ? order : file;
+    // A budget spent early on a huge drawing may leave a loop the source's order beats.
+    std::vector<StrokeVisit> given = givenOrder(strokes.size());
+    return joinLength(strokes, order) <= joinLength(strokes, given) ? order : given;
 }
 
 double joinAfter(std::span<const StrokeEnds> strokes, std::span<const StrokeVisit> order, size_t k)

@@ -1,20 +1,15 @@
 // A drawing made of strokes (polylines in any units: an SVG document's outlines, the
-// outlines of a line of text) fitted into the picture's square and made into 256 points as
-// an ILDA frame is: strokes in the order with the shortest joins, corners kept.
+// outlines of a line of text) fitted into the picture's square and made into 256 points:
+// strokes in the order with the shortest joins, corners kept.
 #pragma once
 
 #include <vector>
 
-#include "ilda/ilda_import_report.h"
 #include "model/editor_state.h"
+#include "path/change_report.h"
+#include "path/stroke_loop.h"
 
 namespace orved {
-
-struct StrokePoint {
-    double x = 0;
-    double y = 0;
-    bool operator==(const StrokePoint&) const = default;
-};
 
 // One connected line of the drawing. A closed stroke returns from its last point to its
 // first; an open one ends where it ends and the beam jumps on from there.
@@ -41,10 +36,10 @@ struct StrokeFit {
 // place) lands in the centre. The margin is clamped to 0..kMaxMargin.
 StrokeFit fitStrokes(Strokes& strokes, int margin);
 
-// The fitted strokes as 256 points: they go in as the lit strokes of an ILDA frame, the
-// moves between them dark, and come out as an imported frame does, with its report of the
-// joins drawn and the corners that did not fit. False when no stroke has any length
-// (nothing would be seen); then x, y and the report are left as they were.
-bool strokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportReport* report = nullptr);
+// The fitted strokes as 256 points: the lit strokes of the loop, the moves between them
+// dark, with the report of the joins drawn and the corners that did not fit. False when no
+// stroke has any length (nothing would be seen); then x, y and the report are left as they
+// were.
+bool strokesToPicture(const Strokes& strokes, Points& x, Points& y, ChangeReport* report = nullptr);
 
 }  // namespace orved

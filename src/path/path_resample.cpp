@@ -1,11 +1,9 @@
 // Dwell collapse, corner choice and arc-length resampling.
-#include "ilda/ilda_resample.h"
+#include "path/path_resample.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-
-#include "ilda/ilda_mapping.h"
 
 namespace orved {
 

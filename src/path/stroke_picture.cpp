@@ -1,11 +1,9 @@
-// Fitting strokes into the picture and turning them into the lit path of a frame.
-#include "ilda/stroke_picture.h"
+// Fitting strokes into the picture and turning them into the strokes of its loop.
+#include "path/stroke_picture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include "ilda/ilda_frame_picture.h"
 
 namespace orved {
 
@@ -13,16 +11,15 @@ namespace {
 
 constexpr double kPictureMax = kPointCount - 1;
 
-// A point of the frame at a picture position; ILDA's steps are 1/256 of a picture unit.
-IldaPoint framePoint(const StrokePoint& p, bool lit)
+// Where a drawing's point stands in the loop: on steps of 1/256 picture unit, the finest a
+// laser's 16-bit coordinates show, within their range (Y counted upwards, as a laser counts
+// it). On these steps a stroke that starts where the one before ended, up to the rounding of
+// curves and transforms, goes on from it without a jump, and the picture is the one the
+// drawing's laser frame would make.
+StrokePoint loopPlace(const StrokePoint& p)
 {
-    auto ilda = [](double v) { return static_cast<int16_t>(std::clamp(std::lround(v), -32768L, 32767L)); };
-    IldaPoint q;
-    q.x = ilda(256 * p.x - 32640);
-    q.y = ilda(32640 - 256 * p.y);
-    q.blanked = !lit;
-    q.colour = {0, 255, 0};
-    return q;
+    auto step = [](double v) { return std::clamp(std::lround(v), -32768L, 32767L); };
+    return {(step(256 * p.x - 32640) + 32640) / 256.0, (32640 - step(32640 - 256 * p.y)) / 256.0};
 }
 
 // A stroke that draws anything: at least two different places.
@@ -61,27 +58,27 @@ StrokeFit fitStrokes(Strokes& strokes, int margin)
     return fit;
 }
 
-bool strokesToPicture(const Strokes& strokes, Points& x, Points& y, IldaImportReport* report)
+bool strokesToPicture(const Strokes& strokes, Points& x, Points& y, ChangeReport* report)
 {
     size_t vertices = 0;
     for (const Stroke& s : strokes)
-        vertices += s.points.size() + 2;
-    std::vector<IldaPoint> frame;
-    frame.reserve(vertices);
+        vertices += s.points.size() + 1;
+    LitStrokes loop;
+    loop.points.reserve(vertices);
     for (const Stroke& s : strokes) {
         if (!hasLength(s))
             continue;
-        // The beam moves dark to the stroke's start, then draws it (back to its start when
-        // it is closed).
-        frame.push_back(framePoint(s.points.front(), false));
+        // The beam moves dark to the stroke's start, unless it stands there already, then
+        // draws it (back to its start when it is closed).
+        const StrokePoint start = loopPlace(s.points.front());
+        if (loop.points.empty() || !(loop.points.back() == start))
+            loop.strokeStarts.push_back(loop.points.size());
         for (const StrokePoint& p : s.points)
-            frame.push_back(framePoint(p, true));
+            loop.points.push_back(loopPlace(p));
         if (s.closed)
-            frame.push_back(framePoint(s.points.front(), true));
+            loop.points.push_back(start);
     }
-    if (frame.empty())
-        return false;
-    return ildaFrameToPicture(frame, x, y, {}, report);
+    return litStrokesToPicture(std::move(loop), false, x, y, report);
 }
 
 }  // namespace orved

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "common/polyline_distance.h"
-#include "ilda/stroke_picture.h"
+#include "path/stroke_picture.h"
 
 using namespace orved;
 using namespace orved::testing;

@@ -1,0 +1,275 @@
+// SVG drawings made into pictures of what a renderer shows: clipped and masked parts,
+// faint and blurred layers leave no line, a fill keeps its rule, and a drawing with more
+// corners than 256 points can carry keeps every shape.
+#include <QPainterPath>
+#include <QTest>
+
+#include "drawing_checks.h"
+#include "vector/drawing_picture.h"
+#include "vector/drawing_reply.h"
+
+using namespace orved;
+using namespace orved::testing;
+
+namespace {
+
+double segmentDistance(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF d = b - a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0.0;
+    const QPointF q = a + t * d - p;
+    return std::hypot(q.x(), q.y());
+}
+
+// The points of one picture that lie farther than a unit from the other's closed path.
+QList<int> pointsOffLoop(const Made& a, const Made& b)
+{
+    QList<int> off;
+    for (int i = 0; i < kPointCount; ++i) {
+        double best = 1e9;
+        for (int j = 0; j < kPointCount; ++j) {
+            const int n = (j + 1) % kPointCount;
+            best = std::min(best,
+                            segmentDistance(QPointF(a.x[i], a.y[i]), QPointF(b.x[j], b.y[j]), QPointF(b.x[n], b.y[n])));
+        }
+        if (best > 1.0)
+            off << i + 1;
+    }
+    return off;
+}
+
+// The picture's points with no edge of the shape (a pixel whose neighbour differs in
+// coverage by at least a quarter) within 1.5 units.
+QList<int> pointsOffEdges(const Made& m, const QImage& image)
+{
+    auto alpha = [&](int x, int y) { return image.rect().contains(x, y) ? qAlpha(image.pixel(x, y)) : 0; };
+    auto edge = [&](int x, int y) {
+        const int a = alpha(x, y);
+        return std::abs(a - alpha(x + 1, y)) >= 64 || std::abs(a - alpha(x - 1, y)) >= 64 ||
+               std::abs(a - alpha(x, y + 1)) >= 64 || std::abs(a - alpha(x, y - 1)) >= 64;
+    };
+    QList<int> off;
+    for (int i = 0; i < kPointCount; ++i) {
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy)
+            for (int dx = -1; dx <= 1 && !near; ++dx)
+                near = edge(m.x[i] + dx, m.y[i] + dy);
+        if (!near)
+            off << i + 1;
+    }
+    return off;
+}
+
+QByteArray starPoints(int order)
+{
+    QByteArray points;
+    for (int k = 0; k < 5; ++k) {
+        const double a = -M_PI / 2 + k * order * 2 * M_PI / 5;
+        points += QByteArray::number(50 + 45 * std::cos(a), 'f', 4) + ',' +
+                  QByteArray::number(50 + 45 * std::sin(a), 'f', 4) + ' ';
+    }
+    return points;
+}
+
+const QByteArray kSquare = "<rect x='20' y='20' width='60' height='60' fill='#08f'/>";
+
+}  // namespace
+
+class TestSvgSeen : public QObject {
+    Q_OBJECT
+private slots:
+    void unseenAddsNothing_data();
+    void unseenAddsNothing();
+    void clipsCut_data();
+    void clipsCut();
+    void fillRuleKept_data();
+    void fillRuleKept();
+    void everyShapeKept_data();
+    void everyShapeKept();
+    void unfollowedClipNamed();
+};
+
+void TestSvgSeen::unseenAddsNothing_data()
+{
+    QTest::addColumn<QByteArray>("extra");
+    QTest::newRow("a path outside a canvas-sized clip") << QByteArray(
+        "<defs><clipPath id='c'><rect width='100' height='100'/></clipPath></defs>"
+        "<g clip-path='url(#c)'><path d='M110 70 L160 150 L150 160 Z' fill='red'/></g>");
+    QTest::newRow("a gear beside the canvas") << QByteArray("<path d='M110 70 L160 150 L150 160 Z'/>");
+    QTest::newRow("a line outside the canvas")
+        << QByteArray("<path d='M-50 -50 L-10 -40' fill='none' stroke='black'/>");
+    QTest::newRow("shape at 5 % opacity") << QByteArray("<circle cx='50' cy='50' r='49' opacity='0.05'/>");
+    QTest::newRow("fill at 5 % opacity") << QByteArray("<circle cx='50' cy='50' r='49' fill-opacity='0.05'/>");
+    QTest::newRow("stroke at 5 % opacity")
+        << QByteArray("<circle cx='50' cy='50' r='49' fill='none' stroke='#000' stroke-opacity='0.05'/>");
+    QTest::newRow("group at 5 % opacity")
+        << QByteArray("<g opacity='0.05'><circle cx='50' cy='50' r='49'/><rect width='10' height='10'/></g>");
+    QTest::newRow("gradient fading to transparent") << QByteArray(
+        "<defs><radialGradient id='g' cx='0.5' cy='0.5' r='0.5'><stop offset='0' stop-opacity='0.4'/>"
+        "<stop offset='1' stop-opacity='0'/></radialGradient></defs>"
+        "<ellipse cx='50' cy='90' rx='48' ry='9' fill='url(#g)'/>");
+    QTest::newRow("blurred shadow") << QByteArray(
+        "<defs><filter id='b'><feGaussianBlur stdDeviation='3'/></filter></defs>"
+        "<rect x='4' y='4' width='94' height='94' filter='url(#b)'/>");
+}
+
+// The square alone and the square with something nobody sees give the same picture.
+void TestSvgSeen::unseenAddsNothing()
+{
+    QFETCH(QByteArray, extra);
+    const Made alone = make(svgDocument(kSquare));
+    const Made with = make(svgDocument(extra + kSquare));
+    QCOMPARE(with.problem, DrawingProblem::None);
+    QCOMPARE(with.fit.scale, alone.fit.scale);
+    QVERIFY2(pointsOffLoop(with, alone).isEmpty(), "a point off the square");
+    QVERIFY2(pointsOffLoop(alone, with).isEmpty(), "the square's outline not drawn");
+}
+
+void TestSvgSeen::clipsCut_data()
+{
+    QTest::addColumn<QByteArray>("clipped");
+    QTest::addColumn<QByteArray>("drawn");
+    QTest::newRow("rectangle cut in half by a clip path")
+        << QByteArray(
+               "<defs><clipPath id='c'><rect width='50' height='100' fill='red'/></clipPath></defs>"
+               "<rect x='10' y='10' width='80' height='80' clip-path='url(#c)'/>")
+        << QByteArray("<rect x='10' y='10' width='40' height='80'/>");
+    QTest::newRow("clip in the moved shape's own space")
+        << QByteArray(
+               "<defs><clipPath id='c'><rect width='40' height='100'/></clipPath></defs>"
+               "<rect transform='translate(10 10)' width='80' height='80' clip-path='url(#c)'/>")
+        << QByteArray("<rect x='10' y='10' width='40' height='80'/>");
+    QTest::newRow("stroked line cut by a clip on its group")
+        << QByteArray(
+               "<defs><clipPath id='c'><circle cx='50' cy='50' r='30'/></clipPath></defs>"
+               "<g clip-path='url(#c)'><path d='M0 50 H100' stroke='#000' fill='none'/></g>"
+               "<circle cx='50' cy='50' r='30' fill='none' stroke='#000'/>")
+        << QByteArray(
+               "<path d='M20 50 H80' stroke='#000' fill='none'/>"
+               "<circle cx='50' cy='50' r='30' fill='none' stroke='#000'/>");
+    QTest::newRow("a path sticking out of a canvas-sized clip")
+        << QByteArray(
+               "<defs><clipPath id='c'><rect width='100' height='100'/></clipPath></defs>"
+               "<g clip-path='url(#c)'><rect x='10' y='10' width='20' height='20'/>"
+               "<rect x='60' y='60' width='80' height='80'/></g>")
+        << QByteArray("<rect x='10' y='10' width='20' height='20'/><rect x='60' y='60' width='40' height='40'/>");
+    QTest::newRow("a path sticking out of the canvas")
+        << QByteArray("<rect x='10' y='10' width='20' height='20'/><rect x='60' y='60' width='80' height='80'/>")
+        << QByteArray("<rect x='10' y='10' width='20' height='20'/><rect x='60' y='60' width='40' height='40'/>");
+    QTest::newRow("mask acts as a clip")
+        << QByteArray(
+               "<defs><mask id='m'><rect x='50' width='50' height='100' fill='#fff'/></mask></defs>"
+               "<rect x='10' y='10' width='80' height='80' mask='url(#m)'/>")
+        << QByteArray("<rect x='50' y='10' width='40' height='80'/>");
+}
+
+// A clipped shape comes out as the part of it that shows.
+void TestSvgSeen::clipsCut()
+{
+    QFETCH(QByteArray, clipped);
+    QFETCH(QByteArray, drawn);
+    const Made cut = make(svgDocument(clipped));
+    const Made expected = make(svgDocument(drawn));
+    QCOMPARE(cut.problem, DrawingProblem::None);
+    QCOMPARE(cut.fit.scale, expected.fit.scale);
+    QCOMPARE(cut.fit.dx, expected.fit.dx);
+    QVERIFY2(pointsOffLoop(cut, expected).isEmpty(), "a point off the part that shows");
+    QVERIFY2(pointsOffLoop(expected, cut).isEmpty(), "an edge of the part that shows not drawn");
+}
+
+void TestSvgSeen::fillRuleKept_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::newRow("nonzero star with overlapping arms")
+        << svgDocument("<polygon fill='#000' points='" + starPoints(2) + "'/>");
+    QTest::newRow("nonzero path of a star") << svgDocument("<path fill-rule='nonzero' d='M" + starPoints(2) + "Z'/>");
+    QTest::newRow("even-odd star keeps its hole")
+        << svgDocument("<path fill-rule='evenodd' d='M" + starPoints(2) + "Z'/>");
+    QTest::newRow("nonzero ring drawn twice the same way")
+        << svgDocument("<path d='M10 10 H90 V90 H10 Z M30 30 H70 V70 H30 Z'/>");
+}
+
+// Every point lies on an edge of the fill as it is rendered: no line inside the shape.
+void TestSvgSeen::fillRuleKept()
+{
+    QFETCH(QByteArray, svg);
+    const Made m = make(svg);
+    QCOMPARE(m.problem, DrawingProblem::None);
+    const QList<int> off = pointsOffEdges(m, renderedAsPlaced(svg, m.fit));
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("%1 points inside the fill").arg(off.size())));
+}
+
+void TestSvgSeen::everyShapeKept_data()
+{
+    // A small zig-zag of 300 corners below a large circle and beside a rectangle.
+    QByteArray zigzag = "M60 84";
+    for (int k = 1; k <= 300; ++k)
+        zigzag += " L" + QByteArray::number(60 + k * 0.1, 'f', 1) + (k % 2 ? " 86" : " 84");
+    const QByteArray shapes =
+        "<circle cx='30' cy='35' r='25' fill='none' stroke='#000'/>"
+        "<rect x='62' y='10' width='30' height='50' fill='none' stroke='#000'/>";
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QList<QPointF>>("outline");  // where the large shapes' lines pass
+    QList<QPointF> outline;
+    for (int a = 0; a < 360; a += 10)
+        outline << QPointF(30 + 25 * std::cos(a * M_PI / 180), 35 + 25 * std::sin(a * M_PI / 180));
+    for (int t = 0; t <= 10; ++t)
+        outline << QPointF(62 + 3 * t, 10) << QPointF(62 + 3 * t, 60) << QPointF(62, 10 + 5 * t)
+                << QPointF(92, 10 + 5 * t);
+    QTest::newRow("zig-zag as a line") << svgDocument(shapes + "<path fill='none' stroke='#000' d='" + zigzag + "'/>")
+                                       << outline;
+    QTest::newRow("zig-zag as a fill") << svgDocument(shapes + "<path d='" + zigzag + " Z'/>") << outline;
+}
+
+// However many corners the small part has, the large shapes keep their whole outline.
+void TestSvgSeen::everyShapeKept()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(QList<QPointF>, outline);
+    const Made m = make(svg);
+    QCOMPARE(m.problem, DrawingProblem::None);
+    QCOMPARE(m.report.cornersLeftOut, 0);
+    QVERIFY(m.report.cornersSimplified > 100);
+    QVERIFY(drawingReportTextEn(m.report).find("simplified") != std::string::npos);
+    // The decoding process's answer carries the same count to the editor.
+    const DrawingStrokes decoded = parseDrawingReply(encodeDrawingReply(svgDrawingStrokes(svg)));
+    QCOMPARE(decoded.cornersSimplified, m.report.cornersSimplified);
+    for (const QPointF& o : outline) {
+        const QPointF p(o.x() * m.fit.scale + m.fit.dx, o.y() * m.fit.scale + m.fit.dy);
+        double best = 1e9;
+        for (int j = 0; j < kPointCount; ++j) {
+            const int n = (j + 1) % kPointCount;
+            best = std::min(best, segmentDistance(p, QPointF(m.x[j], m.y[j]), QPointF(m.x[n], m.y[n])));
+        }
+        QVERIFY2(best <= 2.0, qPrintable(QStringLiteral("no line near (%1, %2)").arg(o.x()).arg(o.y())));
+    }
+    // and the zig-zag is still there, drawn where it lies
+    int inZigzag = 0;
+    for (int j = 0; j < kPointCount; ++j)
+        inZigzag += std::abs((m.x[j] - m.fit.dx) / m.fit.scale - 75) <= 15.5 &&
+                    std::abs((m.y[j] - m.fit.dy) / m.fit.scale - 85) <= 1.5;
+    QVERIFY(inZigzag >= 10);
+}
+
+// A clip in the units of its shape's box is not followed: the shape is drawn whole, and
+// the report says so.
+void TestSvgSeen::unfollowedClipNamed()
+{
+    const QByteArray svg = svgDocument(
+        "<defs><clipPath id='c' clipPathUnits='objectBoundingBox'><rect width='0.5' height='1'/></clipPath></defs>"
+        "<rect x='10' y='10' width='80' height='80' clip-path='url(#c)'/>");
+    const DrawingStrokes decoded = parseDrawingReply(encodeDrawingReply(svgDrawingStrokes(svg)));
+    QCOMPARE(decoded.problem, DrawingProblem::None);
+    QCOMPARE(decoded.clipsIgnored, 1);
+    DrawingPicture picture;
+    QCOMPARE(strokesToDrawingPicture(decoded.strokes, kDefaultMargin, picture), DrawingProblem::None);
+    addDrawingChanges(decoded, picture.report);
+    QVERIFY(drawingReportTextRu(picture.report).find("clip-path, mask") != std::string::npos);
+    const Made whole = make(svgDocument("<rect x='10' y='10' width='80' height='80'/>"));
+    QCOMPARE(picture.x, whole.x);
+    QCOMPARE(picture.y, whole.y);
+}
+
+QTEST_MAIN(TestSvgSeen)
+#include "test_svg_seen.moc"
