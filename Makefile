@@ -109,12 +109,17 @@ CROSS_LIBS := qt6-base-dev qt6-svg-dev libgl1-mesa-dev libjpeg62-turbo-dev libem
 CROSS_PACKAGES := g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
                   $(foreach a,$(CROSS_ARCHES),$(addsuffix :$(a),$(CROSS_LIBS)))
 PACKAGES += $(CROSS_PACKAGES)
-# What the cross legs build and run under emulation: the whole figure table against amd64's
-# (a plain program: Debian 12's qemu-user 7.2 hangs, or on armhf crashes, as soon as a
-# program starts a thread, so the Qt Test programs, whose watchdog is a thread, cannot run
-# there), then ovptool's figures. CROSS_TESTS may name more tests where the emulator can.
-CROSS_TESTS := test_figures_sinus_table_bytes
+# What the cross legs build and run under emulation: the tests of the byte-exact core (the
+# figures and the whole figure table against amd64's, picture and ILDA files, strokes,
+# editing, the projector simulation, the laser's frames and protocol), then ovptool's figures
+# against this machine's. Tests that start this build's other programs (ovptool, the
+# decoding process) or need a window system stay on the build machine. Tests are chosen by
+# name, so a moved or added test of these rooms comes along.
+CROSS_TESTS := ^test_(figures_|picture_file|ilda_(reader|picture|strokes)|strokes?_|scan|equalize|full_return|editing_core|area_mode|beam_image|laser_frame|ether_dream_protocol)
 CROSS_TARGETS := ovptool sinus_table_check
+# The test programs among them (a test named like its program); read off the configured tree.
+cross_test_programs = $(shell ctest --test-dir build-$(1) -N -R '$(CROSS_TESTS)' | \
+    sed -n 's/^ *Test *\#[0-9]*: \(test_[a-z0-9_]*\)$$/\1/p' | grep -v '_bytes$$')
 CROSS_JOBS ?= 2
 
 .PHONY: cross-test package-arm64 $(foreach a,$(CROSS_ARCHES),cross-configure-$(a) cross-build-$(a) cross-test-$(a))
@@ -138,12 +143,12 @@ $(foreach a,$(CROSS_ARCHES),build-$(a)/build.ninja): build-%/build.ninja: | deps
 $(foreach a,$(CROSS_ARCHES),cross-configure-$(a)): cross-configure-%: build-%/build.ninja
 
 $(foreach a,$(CROSS_ARCHES),cross-build-$(a)): cross-build-%: cross-configure-%
-	cmake --build build-$* -j$(CROSS_JOBS) --target $(CROSS_TARGETS)
+	cmake --build build-$* -j$(CROSS_JOBS) --target $(CROSS_TARGETS) $(call cross_test_programs,$*)
 
 $(foreach a,$(CROSS_ARCHES),cross-test-$(a)): cross-test-%: cross-build-% build
-	ctest --test-dir build-$* --output-on-failure -j2 -R '^($(subst $(eval) ,|,$(strip $(CROSS_TESTS))))$$'
+	ctest --test-dir build-$* --output-on-failure -j2 -R '$(CROSS_TESTS)'
 	sh tools/cross-figures.sh $(BUILD)/ovptool build-$*/ovptool \
-	    "$(CROSS_QEMU_$*) -L /usr/$(CROSS_TRIPLET_$*)"
+	    "$(CROSS_QEMU_$*)"
 
 package-arm64: cross-configure-arm64
 	cmake --build build-arm64 -j$(CROSS_JOBS)

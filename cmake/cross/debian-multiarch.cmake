@@ -31,6 +31,8 @@ elseif(NOT DEFINED ENV{PKG_CONFIG_LIBDIR})
   set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/${ORVED_CROSS_TRIPLET}/pkgconfig:/usr/share/pkgconfig")
 endif()
 
-# Test programs and build-time tools of the target run under user-mode emulation, with the
-# target's loader and libc from the cross compiler's folder.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVED_CROSS_QEMU} -L /usr/${ORVED_CROSS_TRIPLET})
+# Test programs and build-time tools of the target run under user-mode emulation with the
+# target's multiarch loader and libc (/lib/<triplet>, installed with its libraries). Not
+# with -L /usr/<triplet>: that pairs the cross compiler's loader with the multiarch libc of
+# another Debian revision, and the first thread a program starts loops in an assertion.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVED_CROSS_QEMU})
