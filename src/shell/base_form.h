@@ -175,7 +175,7 @@ public:
     void SpeedButtonIldaExportClick();
     // The import after its file name is known; also for ILDA files chosen with the open
     // button or named on the command line.
-    void importIldaFile(const QString& name);
+    void importIldaNamed(const QString& name);
 
     // The projector view: the picture as the laser will draw it, right of the controls or
     // in a window of its own. Made at the first click, then shown or hidden by the button;

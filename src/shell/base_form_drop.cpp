@@ -87,7 +87,7 @@ void TBaseForm::openDroppedPicture(const QString& name)
 {
     FormUi ui(*this);
     if (openPicFileNamed(m_ed, ui, name.toStdString()) == OpenResult::Ilda)
-        importIldaFile(name);
+        importIldaNamed(name);
     syncControls();
 }
 

@@ -15,7 +15,7 @@ void TBaseForm::SpeedButtonOpenPicClick()
     FormUi ui(*this);
     const OpenResult result = orved::SpeedButtonOpenPicClick(m_ed, ui);
     if (result == OpenResult::Ilda)
-        importIldaFile(ui.openedName());
+        importIldaNamed(ui.openedName());
     if (result != OpenResult::Failed)
         activateWindow();
     syncControls();
@@ -45,7 +45,7 @@ void TBaseForm::startSession(const QString& fileArgument)
         // Opened as asked also after a restore: the restored picture has its backup file.
         const QString name = QFileInfo(fileArgument).absoluteFilePath();
         if (openPicFileNamed(m_ed, ui, name.toStdString()) == OpenResult::Ilda)
-            importIldaFile(name);
+            importIldaNamed(name);
         tellWhereRestoredPictureIs(m_ed, recovery, name.toStdString(), ui);
     }
     syncControls();

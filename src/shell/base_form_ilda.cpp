@@ -42,7 +42,7 @@ void TBaseForm::SpeedButtonIldaImportClick()
     syncControls();
 }
 
-void TBaseForm::importIldaFile(const QString& name)
+void TBaseForm::importIldaNamed(const QString& name)
 {
     FormUi ui(*this);
     std::vector<IldaPoint> original;

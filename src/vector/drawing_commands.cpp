@@ -2,7 +2,7 @@
 #include "vector/drawing_commands.h"
 
 #include "files/import_source.h"
-#include "ilda/ilda_import.h"
+#include "files/undo.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
 
@@ -39,7 +39,7 @@ DrawingResult importSvgPicture(Editor& ed, DrawingUi& ui)
     const std::optional<DrawingPicture> picture = ui.askSvgMargin(drawing->strokes);
     if (!picture)
         return DrawingResult::Cancelled;
-    importIldaPicture(ed, picture->x, picture->y);
+    replacePicture(ed, picture->x, picture->y);
     nameAfterImportSource(ed, *name);
     if (const std::string text = drawingReportTextRu(picture->report); !text.empty())
         ui.showInformation("Импорт SVG", text);
@@ -57,7 +57,7 @@ DrawingResult importTextPicture(Editor& ed, DrawingUi& ui)
         ui.showError(drawingProblemTextRu(problem));
         return DrawingResult::Failed;
     }
-    importIldaPicture(ed, x, y);
+    replacePicture(ed, x, y);
     nameAfterText(ed, choice->text.toStdString());
     return DrawingResult::Imported;
 }
