@@ -12,9 +12,9 @@
 
 #include "bench_ratio.h"
 #include "files/atomic_file.h"
-#include "ilda/byte_source.h"
 #include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_import.h"
+#include "io/byte_source.h"
 
 using namespace orved;
 

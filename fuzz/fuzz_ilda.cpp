@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ilda/byte_source.h"
 #include "ilda/ilda_import.h"
 #include "ilda/ilda_reader.h"
+#include "io/byte_source.h"
 
 using namespace orved;
 

@@ -38,11 +38,9 @@ void equalizePoints(Points& x, Points& y)
 
 void equalizePicture(Editor& ed)
 {
-    ToUndo(ed);
-    equalizePoints(ed.PointX, ed.PointY);
-    ed.SpeedButton128Down = false;
-    switchFigureGenerationOff(ed);
-    ed.FullReturn(Redraw::Restore);
+    Points x = ed.PointX, y = ed.PointY;
+    equalizePoints(x, y);
+    replacePicture(ed, x, y);
 }
 
 }  // namespace orved

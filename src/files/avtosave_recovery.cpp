@@ -68,13 +68,13 @@ std::string keepAsBackup(const AvtoSaveSlot& slot, int& err)
 
 void restore(Editor& ed, const FileContent& content, const std::string& path)
 {
-    ToUndo(ed);
     std::copy(content.begin(), content.end(), ed.FileImage.begin());
     ed.TitleFile = " [" + path + "]";
-    takePoints(ed.FileImage, ed.PointX, ed.PointY);
-    ed.SavedX = ed.PointX;
-    ed.SavedY = ed.PointY;
-    ed.FullReturn(Redraw::Restore);
+    Points x{}, y{};
+    takePoints(ed.FileImage, x, y);
+    ed.SavedX = x;
+    ed.SavedY = y;
+    replacePicture(ed, x, y);
 }
 
 // An autosave a crashed run left, with the picture read from it.

@@ -6,7 +6,7 @@
 
 #include "files/picture_file.h"
 #include "files/undo.h"
-#include "ilda/byte_source.h"
+#include "io/byte_source.h"
 
 namespace orved {
 

@@ -8,11 +8,11 @@
 
 #include "files/file_ui.h"
 #include "files/interchange_commands.h"
+#include "io/file_texts.h"
 #include "model/editor_state.h"
 
 namespace orved {
 
-inline constexpr char kTextFileNotFound[] = "Файл не найден !";
 inline constexpr char kTextOverwrite[] = "Файл с таким именем существует, переписать?";
 inline constexpr char kTextSaveChanges[] = " Записать последние изменения?";
 

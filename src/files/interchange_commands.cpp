@@ -5,6 +5,7 @@
 #include "files/import_source.h"
 #include "files/picture_file.h"
 #include "files/picture_import.h"
+#include "files/undo.h"
 #include "ilda/ilda_import.h"
 #include "ilda/ilda_messages.h"
 
@@ -67,7 +68,7 @@ ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& na
     }
     if (original && !file.readPoints(answer.frame, *original))
         original->clear();
-    importIldaPicture(ed, picture.x, picture.y);
+    replacePicture(ed, picture.x, picture.y);
     nameAfterImportSource(ed, name);
     if (report.changed())
         ui.showInformation(kTextIldaImportTitle, ildaImportReportRu(report));

@@ -1,7 +1,6 @@
 // Reading and writing the 2048-byte picture file with POSIX calls.
 #include "files/picture_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cerrno>
 
 #include "files/atomic_file.h"
+#include "io/safe_file.h"
 
 namespace orved {
 
@@ -32,28 +32,15 @@ bool pictureFileExists(const std::string& path)
 
 namespace {
 
-// Reads the picture from an open file and closes it.
-IoResult readPicture(int fd, FileContent& content)
+// Reads the picture from the start of an open file.
+IoResult readPicture(SafeFile& file, FileContent& content)
 {
     FileContent buffer{};
-    size_t got = 0;
     int err = 0;
-    while (got < buffer.size()) {
-        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            break;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    ::close(fd);  // nothing was written, so closing cannot lose anything
-    if (err != 0)
+    const ssize_t got = file.read(buffer.data(), buffer.size(), &err);
+    if (got < 0)
         return ioResultFromErrno(err);
-    if (got < buffer.size())
+    if (static_cast<size_t>(got) < buffer.size())
         return {kIoReadBeyondEnd};
     content = buffer;
     return {};
@@ -63,25 +50,21 @@ IoResult readPicture(int fd, FileContent& content)
 
 IoResult readPictureFile(const std::string& path, FileContent& content)
 {
-    // O_NONBLOCK: a pipe without a writer reads as empty instead of hanging the editor.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return ioResultFromErrno(errno);
-    return readPicture(fd, content);
+    // Any kind of file: a pipe without a writer reads as empty instead of hanging the editor.
+    SafeFile file(path, SafeFile::Kind::Any);
+    if (!file.ok())
+        return ioResultFromErrno(file.error());
+    return readPicture(file, content);
 }
 
 IoResult readOwnPictureFile(const std::string& path, FileContent& content)
 {
-    // The checks are made on the file opened, not on the name, which could change between.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
-    if (fd < 0)
-        return errno == ELOOP ? IoResult{kIoNotOwnFile} : ioResultFromErrno(errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
-        ::close(fd);
+    SafeFile file(path, SafeFile::Kind::Own);
+    if (file.refused())
         return {kIoNotOwnFile};
-    }
-    return readPicture(fd, content);
+    if (!file.ok())
+        return ioResultFromErrno(file.error());
+    return readPicture(file, content);
 }
 
 IoResult writePictureFile(const std::string& path, const FileImageBytes& image)

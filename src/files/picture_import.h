@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "files/io_error.h"
-#include "ilda/byte_source.h"
 #include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_frame_summary.h"
 #include "ilda/ilda_reader.h"
+#include "io/byte_source.h"
 #include "model/picture.h"
 
 namespace orved {

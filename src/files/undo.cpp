@@ -1,4 +1,4 @@
-// One-step undo and the start-up clearing.
+// One-step undo, the picture replaced whole, and the start-up clearing.
 #include "files/undo.h"
 
 namespace orved {
@@ -8,6 +8,16 @@ void ToUndo(Editor& ed)
     ed.UndoX = ed.PointX;
     ed.UndoY = ed.PointY;
     ed.SpeedButtonUndoEnabled = true;
+}
+
+void replacePicture(Editor& ed, const Points& x, const Points& y)
+{
+    ToUndo(ed);
+    ed.PointX = x;
+    ed.PointY = y;
+    ed.SpeedButton128Down = false;
+    switchFigureGenerationOff(ed);
+    ed.FullReturn(Redraw::Restore);
 }
 
 void FromUndo(Editor& ed)

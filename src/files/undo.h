@@ -1,5 +1,5 @@
-// The one-step undo snapshot, which doubles as the unsaved-changes flag, and the
-// clearing of the picture at start.
+// The one-step undo snapshot, which doubles as the unsaved-changes flag, the edit that
+// replaces the whole picture, and the clearing of the picture at start.
 #pragma once
 
 #include "model/editor_state.h"
@@ -8,6 +8,13 @@ namespace orved {
 
 // Copies the picture into the snapshot and enables the undo button. No redraw.
 void ToUndo(Editor& ed);
+
+// An ordinary edit that puts a whole new picture in place (an imported frame or drawing, a
+// line of text, the evenly spaced picture, a recovered autosave): the undo snapshot first,
+// then the points. Figure generation goes off, and so does the second-half completion,
+// which would otherwise overwrite points 128..255 of the new picture at the next pointer
+// move. Redraws.
+void replacePicture(Editor& ed, const Points& x, const Points& y);
 
 // Copies the snapshot back (not a swap), disables the undo button and redraws.
 void FromUndo(Editor& ed);

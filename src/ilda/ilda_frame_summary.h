@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "ilda/byte_source.h"
 #include "ilda/ilda_reader.h"
+#include "io/byte_source.h"
 
 namespace orved {
 

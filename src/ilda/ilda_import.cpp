@@ -1,7 +1,5 @@
-// Reading a frame as a picture, and the import edit.
+// Reading a frame as a picture.
 #include "ilda/ilda_import.h"
-
-#include "files/undo.h"
 
 namespace orved {
 
@@ -14,16 +12,6 @@ IldaProblem loadIldaFrame(const ByteSource& src, const IldaFrameInfo& frame, Poi
     if (!ildaFrameToPicture(points, x, y, options, report))
         return IldaProblem::NoVisiblePoints;
     return IldaProblem::None;
-}
-
-void importIldaPicture(Editor& ed, const Points& x, const Points& y)
-{
-    ToUndo(ed);
-    ed.PointX = x;
-    ed.PointY = y;
-    ed.SpeedButton128Down = false;
-    switchFigureGenerationOff(ed);
-    ed.FullReturn(Redraw::Restore);
 }
 
 }  // namespace orved

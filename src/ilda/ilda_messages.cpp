@@ -1,6 +1,8 @@
 // Texts of the ILDA problems and of the import report.
 #include "ilda/ilda_messages.h"
 
+#include "io/file_texts.h"
+
 namespace orved {
 
 std::string ildaProblemTextRu(IldaProblem problem, uint64_t offset)
@@ -10,7 +12,7 @@ std::string ildaProblemTextRu(IldaProblem problem, uint64_t offset)
         case IldaProblem::None:
             return {};
         case IldaProblem::Empty:
-            return "Файл пуст.";
+            return kTextFileEmpty;
         case IldaProblem::NotIlda:
             return "Это не файл ILDA: раздел не начинается с подписи «ILDA»" + at + ".";
         case IldaProblem::TruncatedHeader:

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ilda/byte_source.h"
 #include "ilda/ilda_format.h"
+#include "io/byte_source.h"
 
 namespace orved {
 

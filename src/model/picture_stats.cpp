@@ -2,24 +2,20 @@
 #include "model/picture_stats.h"
 
 #include <bitset>
-#include <cmath>
+#include <utility>
 
 namespace orved {
 
 PictureStats measurePicture(const Points& x, const Points& y)
 {
     PictureStats st;
+    const PathSteps steps = measureClosedPath(kPointCount, [&](size_t i) { return std::pair{x[i], y[i]}; });
+    st.pathLength = steps.length;
+    st.longestJump = steps.longest;
+    st.longestJumpFrom = steps.longestFrom;
     std::bitset<256 * 256> seen;
-    for (int i = 0; i < kPointCount; ++i) {
-        const int j = (i + 1) % kPointCount;
-        const double d = std::hypot(double(x[j]) - x[i], double(y[j]) - y[i]);
-        st.pathLength += d;
-        if (d > st.longestJump) {
-            st.longestJump = d;
-            st.longestJumpFrom = i;
-        }
+    for (int i = 0; i < kPointCount; ++i)
         seen.set(size_t{x[i]} * 256 + y[i]);
-    }
     st.distinctPositions = static_cast<int>(seen.count());
     return st;
 }

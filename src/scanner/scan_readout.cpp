@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "model/picture_stats.h"
 
 namespace orved {
 
@@ -15,16 +18,10 @@ ScanReadout readScan(const ScanFrame& frame, const ScanTrace& trace, const Scann
         return r;
     r.frameRate = trace.pointsPerSecond / double(n);
     r.flickers = r.frameRate < kFlickerFrameRate;
-    for (size_t i = 0; i < n; ++i) {
-        const ScanPoint& a = frame[i];
-        const ScanPoint& b = frame[(i + 1) % n];
-        const double d = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-        r.pathLength += d;
-        if (d > r.longestJump) {
-            r.longestJump = d;
-            r.longestJumpFrom = static_cast<int>(i);
-        }
-    }
+    const PathSteps steps = measureClosedPath(n, [&](size_t i) { return std::pair{frame[i].x, frame[i].y}; });
+    r.pathLength = steps.length;
+    r.longestJump = steps.longest;
+    r.longestJumpFrom = steps.longestFrom;
 
     r.miss.assign(n, 0.0);
     const size_t total = trace.samples.size();

@@ -77,7 +77,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), m_dialogs(std::make_uni
 
     TimerAvtoSave = new QTimer(this);
     TimerAvtoSave->setObjectName(QStringLiteral("TimerAvtoSave"));
-    TimerAvtoSave->setInterval(10000);
+    TimerAvtoSave->setInterval(kAvtoSaveInterval);
 
     connectHandlers();
     connectShortcuts();

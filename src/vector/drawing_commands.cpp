@@ -2,7 +2,7 @@
 #include "vector/drawing_commands.h"
 
 #include "files/import_source.h"
-#include "ilda/ilda_import.h"
+#include "files/undo.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
 
@@ -44,7 +44,7 @@ DrawingResult importSvgFile(Editor& ed, InterchangeUi& ui, const std::string& na
     const std::optional<DrawingPicture> picture = ui.chooseSvgMargin(*drawing);
     if (!picture)
         return DrawingResult::Cancelled;
-    importIldaPicture(ed, picture->x, picture->y);
+    replacePicture(ed, picture->x, picture->y);
     nameAfterImportSource(ed, name);
     ChangeReport report = picture->report;
     addDrawingChanges(*drawing, report);
@@ -64,7 +64,7 @@ DrawingResult importTextPicture(Editor& ed, InterchangeUi& ui)
         ui.showError(drawingProblemTextRu(problem));
         return DrawingResult::Failed;
     }
-    importIldaPicture(ed, x, y);
+    replacePicture(ed, x, y);
     nameAfterText(ed, choice->text.toStdString());
     return DrawingResult::Imported;
 }

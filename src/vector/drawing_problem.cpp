@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "files/io_error.h"
+#include "io/file_texts.h"
 #include "path/change_report.h"
 #include "vector/svg_markup.h"
 
@@ -34,7 +35,7 @@ std::string drawingProblemTextRu(DrawingProblem problem, int64_t detail)
         case DrawingProblem::None:
             return {};
         case DrawingProblem::NotFound:
-            return "Файл не найден !";
+            return kTextFileNotFound;
         case DrawingProblem::ReadFailed:
             return ioErrorMessage(ioResultFromErrno(static_cast<int>(detail)));
         case DrawingProblem::NotRegular:
@@ -42,7 +43,7 @@ std::string drawingProblemTextRu(DrawingProblem problem, int64_t detail)
         case DrawingProblem::TooLarge:
             return "Рисунок SVG слишком велик: больше " + megabytes(kMaxSvgFileBytes) + " МБ.";
         case DrawingProblem::Empty:
-            return "Файл пуст.";
+            return kTextFileEmpty;
         case DrawingProblem::Compressed:
             return "Рисунок сжат (SVGZ). Распакуйте его в обычный SVG и откройте снова.";
         case DrawingProblem::Damaged:

@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 #include <cerrno>
 
-#include "ilda/byte_source.h"
+#include "io/byte_source.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_check.h"
 #include "vector/svg_effects.h"

@@ -94,14 +94,6 @@ struct TaggingPng : PngEncoder {
     }
 };
 
-std::vector<TestPoint> gridFrame(int seed)
-{
-    std::vector<TestPoint> pts;
-    for (int i = 0; i < 256; ++i)
-        pts.push_back({gridX((i * 3 + seed) % 256), gridY((i * 17 + seed) % 256)});
-    return pts;
-}
-
 Picture pictureOf(const std::vector<TestPoint>& frame)
 {
     Picture p;

@@ -121,4 +121,13 @@ inline int gridY(int y)
     return 32640 - 256 * y;
 }
 
+// A picture on the byte grid written as an exact 256-point frame; each seed gives another.
+inline std::vector<TestPoint> gridFrame(int seed)
+{
+    std::vector<TestPoint> pts;
+    for (int i = 0; i < 256; ++i)
+        pts.push_back({gridX((i * 7 + seed) % 256), gridY((i * 13 + 3 * seed) % 256)});
+    return pts;
+}
+
 }  // namespace orved::testing

@@ -97,15 +97,6 @@ private:
 
 namespace {
 
-// A picture on the byte grid written as an exact 256-point frame.
-std::vector<TestPoint> gridFrame(int seed)
-{
-    std::vector<TestPoint> pts;
-    for (int i = 0; i < 256; ++i)
-        pts.push_back({gridX((i * 7 + seed) % 256), gridY((i * 13 + 3 * seed) % 256)});
-    return pts;
-}
-
 void expectPicture(const EditorState& s, const std::vector<TestPoint>& frame)
 {
     for (int i = 0; i < 256; ++i) {

@@ -3,9 +3,9 @@
 #include <QTest>
 #include <random>
 
-#include "ilda/byte_source.h"
 #include "ilda/ilda_frame_picture.h"
 #include "ilda_builder.h"
+#include "io/byte_source.h"
 
 using namespace orved;
 using namespace orved::testing;

@@ -6,11 +6,11 @@
 #include <random>
 
 #include "files/atomic_file.h"
-#include "ilda/byte_source.h"
 #include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_mapping.h"
 #include "ilda/ilda_writer.h"
 #include "ilda_builder.h"
+#include "io/byte_source.h"
 #include "model/picture.h"
 
 using namespace orved;

@@ -2,9 +2,9 @@
 // several frames, and files that break the rules or are damaged.
 #include <QTest>
 
-#include "ilda/byte_source.h"
 #include "ilda/ilda_reader.h"
 #include "ilda_builder.h"
+#include "io/byte_source.h"
 
 using namespace orved;
 using namespace orved::testing;

@@ -8,12 +8,12 @@
 
 #include "figures/figure_controls.h"
 #include "files/undo.h"
-#include "ilda/byte_source.h"
 #include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_frame_summary.h"
 #include "ilda/ilda_messages.h"
 #include "ilda/ilda_writer.h"
 #include "ilda_builder.h"
+#include "io/byte_source.h"
 #include "model/picture.h"
 
 using namespace orved;

@@ -63,14 +63,6 @@ QByteArray ovpOf(const Points& x, const Points& y)
     return b;
 }
 
-std::vector<TestPoint> gridFrame(int seed)
-{
-    std::vector<TestPoint> pts;
-    for (int i = 0; i < 256; ++i)
-        pts.push_back({gridX((i * 5 + seed) % 256), gridY((i * 11 + seed) % 256)});
-    return pts;
-}
-
 }  // namespace
 
 void TestOvptool::init()

@@ -1,9 +1,5 @@
-// Tracing-picture files read with POSIX calls, as the other readers of outside files do.
+// Tracing-picture files read through the safe reader of outside files.
 #include "files/tracing/tracing_file.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +8,7 @@
 
 #include "files/tracing/tracing_formats.h"
 #include "files/tracing/tracing_picture.h"
+#include "io/safe_file.h"
 
 namespace orved {
 
@@ -33,30 +30,19 @@ TracingFileContent tooLarge(qint64 size)
     return failure(QStringLiteral("Файл картинки слишком велик (%1 байт)").arg(size));
 }
 
-// Closes the descriptor however the read ends.
-struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
-};
-
 }  // namespace
 
 TracingFileContent readTracingFile(const QString& path)
 {
-    // O_NONBLOCK: a fifo without a writer must not hang the editor; it is refused below.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return cannotOpen(path, errno);
-    const FdCloser closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return cannotOpen(path, errno);
-    if (!S_ISREG(st.st_mode))
+    SafeFile file(QFile::encodeName(path).toStdString(), SafeFile::Kind::Regular);
+    if (file.refused())
         return failure(QStringLiteral("Не удалось прочитать картинку: «%1» — не обычный файл").arg(path));
-    if (st.st_size > kMaxTracingFileBytes)
-        return tooLarge(st.st_size);
+    if (!file.ok())
+        return cannotOpen(path, file.error());
+    if (file.size() > static_cast<uint64_t>(kMaxTracingFileBytes))
+        return tooLarge(static_cast<qint64>(file.size()));
     QByteArray data;
-    data.resize(static_cast<qsizetype>(st.st_size));
+    data.resize(static_cast<qsizetype>(file.size()));
     qsizetype got = 0;
     // Reads until the end even when the file grew meanwhile, up to the limit plus one byte.
     while (true) {
@@ -65,14 +51,13 @@ TracingFileContent readTracingFile(const QString& path)
                 return tooLarge(data.size());
             data.resize(std::min<qsizetype>(data.size() + 64 * 1024, kMaxTracingFileBytes + 1));
         }
-        const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
+        int err = 0;
+        const ssize_t n = file.read(data.data() + got, static_cast<size_t>(data.size() - got), &err);
         if (n < 0)
-            return cannotOpen(path, errno);
-        if (n == 0)
-            break;
+            return cannotOpen(path, err);
         got += n;
+        if (got < data.size())
+            break;  // the end of the file
     }
     data.truncate(got);
     return {data, QString()};

@@ -1,5 +1,5 @@
-// Random access to the bytes of an interchange file, from memory or from a file on disk,
-// so that a reader can walk a large ILDA show without loading it whole.
+// Random access to the bytes of an outside file, from memory or from a file on disk, so
+// that a reader can walk a large file (an ILDA show) without loading it whole.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 #include <string>
+
+#include "io/safe_file.h"
 
 namespace orved {
 
@@ -32,16 +34,16 @@ private:
 // A regular file opened for reading; only what is asked for is read.
 class FileSource : public ByteSource {
 public:
-    ~FileSource() override;
-    // nullptr on failure, with the system's errno in *error.
+    // nullptr on failure, with the system's errno in *error: EISDIR for a folder, EINVAL for
+    // anything else that is not a regular file.
     static std::unique_ptr<FileSource> open(const std::string& path, int* error);
-    uint64_t size() const override { return m_size; }
-    bool read(uint64_t offset, void* dst, size_t n) const override;
+    // A file opened as a regular one.
+    explicit FileSource(std::unique_ptr<SafeFile> file) : m_file(std::move(file)) {}
+    uint64_t size() const override { return m_file->size(); }
+    bool read(uint64_t offset, void* dst, size_t n) const override { return m_file->readAt(offset, dst, n); }
 
 private:
-    FileSource(int fd, uint64_t size) : m_fd(fd), m_size(size) {}
-    int m_fd = -1;
-    uint64_t m_size = 0;
+    std::unique_ptr<SafeFile> m_file;
 };
 
 }  // namespace orved
