@@ -134,7 +134,11 @@ std::string avtoSaveFileName(int number)
 
 std::string avtoSaveLockName(int number)
 {
-    return "." + avtoSaveFileName(number) + ".lock";
+    // Appended step by step: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string name = ".";
+    name += avtoSaveFileName(number);
+    name += ".lock";
+    return name;
 }
 
 std::string currentFolder()
