@@ -8,6 +8,7 @@
 #include "files/file_commands.h"
 #include "files/interchange_commands.h"
 #include "files/picture_import.h"
+#include "files/scripted_file_ui.h"
 #include "ilda/ilda_builder.h"
 #include "ilda/ilda_messages.h"
 #include "vector/drawing_commands.h"
@@ -16,70 +17,6 @@ using namespace orved;
 using namespace orved::testing;
 
 namespace {
-
-// Answers consumed in order; an empty queue means Cancel or No.
-class ScriptedInterchangeUi : public InterchangeUi {
-public:
-    std::deque<std::optional<std::string>> fileAnswers;
-    std::deque<std::optional<IldaFrameAnswer>> frameAnswers;
-    std::deque<std::optional<ExportTarget>> exportAnswers;
-    std::deque<bool> yesNoAnswers;
-    QList<int> frameCountsAsked;
-    QList<int> proposedFrames;
-    QStringList informations;
-    QStringList questions;
-    QStringList errors;
-
-    std::optional<std::string> openIldaFile() override { return take(fileAnswers); }
-    std::optional<IldaFrameAnswer> chooseIldaFrame(const IldaFile& file, int proposed) override
-    {
-        frameCountsAsked << file.frameCount();
-        proposedFrames << proposed;
-        return take(frameAnswers);
-    }
-    std::optional<ExportTarget> exportPicFile(const std::vector<std::string>&) override { return take(exportAnswers); }
-    // The drawing commands are tested on the window (tests/vector); never asked here.
-    std::optional<std::string> openSvgFile() override { return std::nullopt; }
-    std::optional<DrawingStrokes> decodeSvg(const std::string&) override { return std::nullopt; }
-    std::optional<DrawingPicture> chooseSvgMargin(const DrawingStrokes&) override { return std::nullopt; }
-    std::optional<TextChoice> askText() override { return std::nullopt; }
-    bool askYesNo(const std::string& text) override
-    {
-        questions << QString::fromStdString(text);
-        return take(yesNoAnswers).value_or(false);
-    }
-    void showError(const std::string& text) override { errors << QString::fromStdString(text); }
-    void showInformation(const std::string&, const std::string& text) override
-    {
-        informations << QString::fromStdString(text);
-    }
-
-private:
-    template <typename T>
-    static std::optional<T> take(std::deque<T>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        T a = q.front();
-        q.pop_front();
-        return a;
-    }
-    template <typename T>
-    static std::optional<T> take(std::deque<std::optional<T>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        const std::optional<T> a = q.front();
-        q.pop_front();
-        return a;
-    }
-};
-
-// Counts the redraws the commands ask for.
-struct CountingHost : EditorHost {
-    int restores = 0;
-    void FullReturn(Redraw mode) override { restores += mode == Redraw::Restore; }
-};
 
 // A raster encoder that always fails, as a full memory would make it.
 struct FailingPng : PngEncoder {
@@ -192,7 +129,7 @@ void TestInterchangeCommands::import()
     ed.FigureType = FigureKind::Star;
     ed.FigureButtonDown = FigureButton::Stars;
     const EditorState before = ed;
-    ScriptedInterchangeUi ui;
+    ScriptedFileUi ui;
     if (!file.isEmpty())
         ui.fileAnswers.push_back(path(file).toStdString());
     for (int f : frames)
@@ -223,7 +160,7 @@ void TestInterchangeCommands::import()
 void TestInterchangeCommands::resolveExport_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("filter");  // index into kExportChoices; -1: a text no entry has
+    QTest::addColumn<int>("filter");  // index into exportChoices(); -1: a text no entry has
     QTest::addColumn<QString>("resolved");
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("scale");
@@ -244,7 +181,7 @@ void TestInterchangeCommands::resolveExport()
     QFETCH(int, format);
     QFETCH(int, scale);
     std::string n = name.toStdString();
-    const ExportChoice c = orved::resolveExport(n, filter < 0 ? "?" : exportFilter(kExportChoices[filter]));
+    const ExportChoice c = orved::resolveExport(n, filter < 0 ? "?" : exportFilter(exportChoices()[filter]));
     QCOMPARE(QString::fromStdString(n), resolved);
     QCOMPARE(static_cast<int>(c.format), format);
     QCOMPARE(c.scale, scale);
@@ -259,9 +196,9 @@ void TestInterchangeCommands::exportWritesTheChosenKind()
         ed.PointX[i] = static_cast<uint8_t>(i);
         ed.PointY[i] = static_cast<uint8_t>(255 - i);
     }
-    ScriptedInterchangeUi ui;
-    ui.exportAnswers.push_back(ExportTarget{path("show").toStdString(), exportFilter(kExportChoices[1])});
-    ui.exportAnswers.push_back(ExportTarget{path("big").toStdString(), exportFilter(kExportChoices[4])});
+    ScriptedFileUi ui;
+    ui.exportAnswers.push_back(ExportTarget{path("show").toStdString(), exportFilter(exportChoices()[1])});
+    ui.exportAnswers.push_back(ExportTarget{path("big").toStdString(), exportFilter(exportChoices()[4])});
     const TaggingPng png;
     QCOMPARE(exportPicture(ed, ui, png), ExportResult::Exported);
     QCOMPARE(exportPicture(ed, ui, png), ExportResult::Exported);
@@ -280,15 +217,15 @@ void TestInterchangeCommands::exportDeclinedOrFailedKeepsTheFile()
 {
     write("old.svg", "old");
     Editor ed;
-    ScriptedInterchangeUi ui;
-    const ExportTarget target{path("old.svg").toStdString(), exportFilter(kExportChoices[3])};
+    ScriptedFileUi ui;
+    const ExportTarget target{path("old.svg").toStdString(), exportFilter(exportChoices()[3])};
     ui.exportAnswers = {target};
     ui.yesNoAnswers = {false};
     QCOMPARE(exportPicture(ed, ui, FailingPng()), ExportResult::Declined);
     QCOMPARE(ui.questions, QStringList{QString::fromUtf8(kTextOverwrite)});
     QCOMPARE(readAll(path("old.svg")), QByteArray("old"));
 
-    ui.exportAnswers = {ExportTarget{path("old.png").toStdString(), exportFilter(kExportChoices[3])}};
+    ui.exportAnswers = {ExportTarget{path("old.png").toStdString(), exportFilter(exportChoices()[3])}};
     write("old.png", "old");
     ui.yesNoAnswers = {true};
     QCOMPARE(exportPicture(ed, ui, FailingPng()), ExportResult::Failed);

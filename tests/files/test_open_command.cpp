@@ -1,0 +1,183 @@
+// The open command without a window: a picture or an ILDA show, chosen in the dialog or
+// named outside it, is opened once, and one undo brings back the picture from before.
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "files/file_commands.h"
+#include "files/scripted_file_ui.h"
+#include "files/undo.h"
+#include "ilda/ilda_builder.h"
+
+using namespace orved;
+using namespace orved::testing;
+
+namespace {
+
+// Watches a folder for opens of its files, as the kernel sees them: no seam in the command,
+// so whatever reaches the file is counted.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& folder)
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0)
+            m_watch = ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool ok() const { return m_fd >= 0 && m_watch >= 0; }
+
+    // The opens of the file of this name since the last call.
+    int opensOf(const QByteArray& name)
+    {
+        int opens = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return opens;  // EAGAIN: every event so far was read
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_OPEN) && event->len > 0 && name == QByteArray(event->name))
+                    ++opens;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+};
+
+Picture pictureOf(const std::vector<TestPoint>& frame)
+{
+    Picture p;
+    for (int i = 0; i < 256; ++i) {
+        p.x[i] = static_cast<uint8_t>((frame[i].x + 32640) / 256);
+        p.y[i] = static_cast<uint8_t>((32640 - frame[i].y) / 256);
+    }
+    return p;
+}
+
+}  // namespace
+
+class TestOpenCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void openedOnce_data();
+    void openedOnce();
+    void undoAfterShowBringsBackThePicture_data();
+    void undoAfterShowBringsBackThePicture();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    // The open button with name chosen in its dialog, or the same file named outside it.
+    OpenResult open(Editor& ed, ScriptedFileUi& ui, const QString& name, bool named)
+    {
+        if (named)
+            return openPicFileNamed(ed, ui, path(name).toStdString());
+        ui.openPicAnswers.push_back(path(name).toStdString());
+        return orved::SpeedButtonOpenPicClick(ed, ui);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestOpenCommand::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    IldaBuilder show;
+    write("show.ild", show.frame(5, gridFrame(4)).end().toByteArray());
+    // A show named as a picture: the magic, not the name, decides.
+    write("show.ovp", show.toByteArray());
+    write("pic.ovp", QByteArray(2048, '\x21'));
+}
+
+void TestOpenCommand::openedOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<int>("result");
+    const auto r = [](OpenResult v) { return static_cast<int>(v); };
+    for (const bool named : {false, true}) {
+        const char* how = named ? "named" : "chosen";
+        QTest::addRow("%s picture", how) << "pic.ovp" << named << r(OpenResult::Opened);
+        QTest::addRow("%s show", how) << "show.ild" << named << r(OpenResult::Ilda);
+        QTest::addRow("%s show named .ovp", how) << "show.ovp" << named << r(OpenResult::Ilda);
+    }
+}
+
+// The look at the file's start and its read are one open: the show that is imported is the
+// file that was looked at, and a picture is not read twice.
+void TestOpenCommand::openedOnce()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, named);
+    QFETCH(int, result);
+    OpenWatch watch(m_dir->path());
+    QVERIFY(watch.ok());
+    QCOMPARE(watch.opensOf(QFile::encodeName(file)), 0);
+    Editor ed;
+    ScriptedFileUi ui;
+    QCOMPARE(static_cast<int>(open(ed, ui, file, named)), result);
+    QCOMPARE(ui.errors, QStringList{});
+    QCOMPARE(watch.opensOf(QFile::encodeName(file)), 1);
+}
+
+void TestOpenCommand::undoAfterShowBringsBackThePicture_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("chosen") << false;
+    QTest::newRow("named") << true;
+}
+
+// The open's snapshot, taken before its dialog, is the one undo: the picture before the open
+// comes back whole, once, and the undo button is spent.
+void TestOpenCommand::undoAfterShowBringsBackThePicture()
+{
+    QFETCH(bool, named);
+    Editor ed;
+    CountingHost host;
+    ed.host = &host;
+    for (int i = 0; i < 256; ++i) {
+        ed.PointX[i] = static_cast<uint8_t>(i);
+        ed.PointY[i] = static_cast<uint8_t>(i * 7);
+    }
+    ed.SpeedButtonUndoEnabled = false;
+    const Points beforeX = ed.PointX, beforeY = ed.PointY;
+    ScriptedFileUi ui;
+    QCOMPARE(open(ed, ui, "show.ild", named), OpenResult::Ilda);
+    const Picture frame = pictureOf(gridFrame(4));
+    QCOMPARE(ed.PointX, frame.x);
+    QCOMPARE(ed.PointY, frame.y);
+    QVERIFY(ed.SpeedButtonUndoEnabled);
+    QCOMPARE(host.restores, 1);
+
+    SpeedButtonUndoClick(ed);
+    QCOMPARE(ed.PointX, beforeX);
+    QCOMPARE(ed.PointY, beforeY);
+    QVERIFY(!ed.SpeedButtonUndoEnabled);
+    SpeedButtonUndoClick(ed);  // spent: nothing more to undo
+    QCOMPARE(ed.PointX, beforeX);
+    QCOMPARE(host.restores, 2);
+}
+
+QTEST_APPLESS_MAIN(TestOpenCommand)
+#include "test_open_command.moc"
