@@ -25,7 +25,9 @@ public:
     {
         m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (m_fd >= 0)
-            m_watch = ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+            // Closes too: the kernel merges an event with an equal one still unread before it,
+            // so two opens in a row with nothing between would count as one.
+            m_watch = ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE);
     }
     ~OpenWatch()
     {
