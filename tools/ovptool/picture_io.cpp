@@ -65,126 +65,136 @@ void checkOutputOptions(const std::string& path, const Args& args)
         throw UsageError("options --format and --color apply only to ILDA output");
     if (args.has("--scale") && !out->scaled)
         throw UsageError("option --scale applies only to SVG and PNG output");
-    IldaFile openIldaInput(const std::string& path)
-    {
-        IldaFile in(path);
-        if (!in.opened())
-            throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(in.io()));
-        const IldaScan& scan = in.scan();
-        if (scan.frames.empty())
-            throw Failure(quoted(path) + ": " + ildaProblemTextEn(scan.problem, scan.problemOffset));
-        if (scan.problem != IldaProblem::None)
-            std::cerr << "ovptool: warning: " << quoted(path) << ": "
-                      << ildaScanWarningEn(scan.problem, scan.problemOffset) << '\n';
-        if (scan.skippedSections > 0)
-            std::cerr << "ovptool: warning: " << quoted(path) << ": " << scan.skippedSections
-                      << " section(s) of unknown format skipped\n";
-        return in;
+    const std::string format = args.value("--format", "5");
+    if (format != "5" && format != "1")
+        throw UsageError("option --format must be 5 (true colour) or 1 (palette), not '" + format + "'");
+    if (args.has("--color")) {
+        if (format == "1")
+            throw UsageError("option --color applies only to format 5; format 1 is always green");
+        parseColour(args.value("--color"));
     }
+    args.number("--scale", 1, kMaxScale, 1);
+}
 
-    int chosenFrame(const std::string& path, const IldaFile& in, const Args& args)
-    {
-        if (!args.has("--frame"))
-            return in.firstLitFrame();
-        const int frame = args.number("--frame", 1, 65536, 1);
-        if (frame > in.frameCount())
-            throw Failure(quoted(path) + " has " + std::to_string(in.frameCount()) + " frame(s); --frame " +
-                          std::to_string(frame) + " does not exist");
-        return frame;
+IldaFile openIldaInput(const std::string& path)
+{
+    IldaFile in(path);
+    if (!in.opened())
+        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(in.io()));
+    const IldaScan& scan = in.scan();
+    if (scan.frames.empty())
+        throw Failure(quoted(path) + ": " + ildaProblemTextEn(scan.problem, scan.problemOffset));
+    if (scan.problem != IldaProblem::None)
+        std::cerr << "ovptool: warning: " << quoted(path) << ": " << ildaScanWarningEn(scan.problem, scan.problemOffset)
+                  << '\n';
+    if (scan.skippedSections > 0)
+        std::cerr << "ovptool: warning: " << quoted(path) << ": " << scan.skippedSections
+                  << " section(s) of unknown format skipped\n";
+    return in;
+}
+
+int chosenFrame(const std::string& path, const IldaFile& in, const Args& args)
+{
+    if (!args.has("--frame"))
+        return in.firstLitFrame();
+    const int frame = args.number("--frame", 1, 65536, 1);
+    if (frame > in.frameCount())
+        throw Failure(quoted(path) + " has " + std::to_string(in.frameCount()) + " frame(s); --frame " +
+                      std::to_string(frame) + " does not exist");
+    return frame;
+}
+
+IldaProblem loadFrame(const std::string& path, const IldaFile& in, int frame, const Args& args, Picture& p)
+{
+    IldaImportOptions options;
+    options.keepOrder = args.flag("--keep-order");
+    ChangeReport report;
+    const IldaProblem problem = in.loadFrame(frame, p, options, &report);
+    if (problem == IldaProblem::None && report.changed())
+        std::cerr << "ovptool: " << quoted(path) << ", frame " << frame << ": " << ildaImportReportEn(report) << '\n';
+    return problem;
+}
+
+namespace {
+
+Picture readPictureFile(const std::string& path)
+{
+    Picture p;
+    const IoResult r = readOvpPicture(path, p);
+    if (r.code == kIoReadBeyondEnd && !r.systemCode)
+        throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
+    if (!r.ok())
+        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
+    return p;
+}
+
+Picture readIldaShow(const std::string& path, const Args& args)
+{
+    Picture p;
+    const IldaFile in = openIldaInput(path);
+    const int frame = chosenFrame(path, in, args);
+    if (const IldaProblem problem = loadFrame(path, in, frame, args, p); problem != IldaProblem::None)
+        throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + ildaProblemTextEn(problem, 0));
+    return p;
+}
+
+Picture readDrawing(const std::string& path, const Args& args)
+{
+    const FontSession fonts;  // the decoding process's answer comes through its event loop
+    QByteArray bytes;
+    int64_t detail = 0;
+    DrawingProblem problem = readSvgFile(path, bytes, &detail);
+    DrawingPicture made;
+    if (problem == DrawingProblem::None) {
+        // Made into strokes by the editor's decoding process, under its limits.
+        const DrawingStrokes drawing = decodeDrawingInChild(bytes);
+        if (!drawing.failure.empty())
+            throw Failure(quoted(path) + ": the decoding process failed: " + drawing.failure);
+        problem = drawing.problem;
+        detail = drawing.detail;
+        if (problem == DrawingProblem::None)
+            problem =
+                strokesToDrawingPicture(drawing.strokes, args.number("--margin", 0, kMaxMargin, kDefaultMargin), made);
+        addDrawingChanges(drawing, made.report);
     }
+    if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)
+        throw Failure("cannot read " + quoted(path) + ": " + drawingProblemTextEn(problem, detail));
+    if (problem != DrawingProblem::None)
+        throw Failure(quoted(path) + ": " + drawingProblemTextEn(problem, detail));
+    if (made.report.changed())
+        std::cerr << "ovptool: " << quoted(path) << ": " << drawingReportTextEn(made.report) << '\n';
+    return Picture{made.x, made.y};
+}
 
-    IldaProblem loadFrame(const std::string& path, const IldaFile& in, int frame, const Args& args, Picture& p)
-    {
-        IldaImportOptions options;
-        options.keepOrder = args.flag("--keep-order");
-        ChangeReport report;
-        const IldaProblem problem = in.loadFrame(frame, p, options, &report);
-        if (problem == IldaProblem::None && report.changed())
-            std::cerr << "ovptool: " << quoted(path) << ", frame " << frame << ": " << ildaImportReportEn(report)
-                      << '\n';
-        return problem;
+}  // namespace
+
+Picture readPicture(const std::string& path, const Args& args)
+{
+    // The reader is the one the format table names for the file.
+    switch (readingOf(path)) {
+        case PictureReading::PictureFile:
+            return readPictureFile(path);
+        case PictureReading::IldaShow:
+            return readIldaShow(path, args);
+        case PictureReading::Drawing:
+            return readDrawing(path, args);
+        case PictureReading::None:
+            break;
     }
+    throw UsageError("cannot read " + quoted(path) + ": input must be an " + extensionsText(true) + " file");
+}
 
-    namespace {
-
-    Picture readPictureFile(const std::string& path)
-    {
-        Picture p;
-        const IoResult r = readOvpPicture(path, p);
-        if (r.code == kIoReadBeyondEnd && !r.systemCode)
-            throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
-        if (!r.ok())
-            throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
-        return p;
-    }
-
-    Picture readIldaShow(const std::string& path, const Args& args)
-    {
-        Picture p;
-        const IldaFile in = openIldaInput(path);
-        const int frame = chosenFrame(path, in, args);
-        if (const IldaProblem problem = loadFrame(path, in, frame, args, p); problem != IldaProblem::None)
-            throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + ildaProblemTextEn(problem, 0));
-        return p;
-    }
-
-    Picture readDrawing(const std::string& path, const Args& args)
-    {
-        const FontSession fonts;  // the decoding process's answer comes through its event loop
-        QByteArray bytes;
-        int64_t detail = 0;
-        DrawingProblem problem = readSvgFile(path, bytes, &detail);
-        DrawingPicture made;
-        if (problem == DrawingProblem::None) {
-            // Made into strokes by the editor's decoding process, under its limits.
-            const DrawingStrokes drawing = decodeDrawingInChild(bytes);
-            if (!drawing.failure.empty())
-                throw Failure(quoted(path) + ": the decoding process failed: " + drawing.failure);
-            problem = drawing.problem;
-            detail = drawing.detail;
-            if (problem == DrawingProblem::None)
-                problem = strokesToDrawingPicture(drawing.strokes,
-                                                  args.number("--margin", 0, kMaxMargin, kDefaultMargin), made);
-            addDrawingChanges(drawing, made.report);
-        }
-        if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)
-            throw Failure("cannot read " + quoted(path) + ": " + drawingProblemTextEn(problem, detail));
-        if (problem != DrawingProblem::None)
-            throw Failure(quoted(path) + ": " + drawingProblemTextEn(problem, detail));
-        if (made.report.changed())
-            std::cerr << "ovptool: " << quoted(path) << ": " << drawingReportTextEn(made.report) << '\n';
-        return Picture{made.x, made.y};
-    }
-
-    }  // namespace
-
-    Picture readPicture(const std::string& path, const Args& args)
-    {
-        // The reader is the one the format table names for the file.
-        switch (readingOf(path)) {
-            case PictureReading::PictureFile:
-                return readPictureFile(path);
-            case PictureReading::IldaShow:
-                return readIldaShow(path, args);
-            case PictureReading::Drawing:
-                return readDrawing(path, args);
-            case PictureReading::None:
-                break;
-        }
-        throw UsageError("cannot read " + quoted(path) + ": input must be an " + extensionsText(true) + " file");
-    }
-
-    void writePicture(const std::string& path, const Picture& p, const Args& args)
-    {
-        EncodeOptions o;
-        o.format = formatForExtension(fileExtension(path)).value_or(PictureFormat::Ovp);
-        if (o.format == PictureFormat::Ilda5 && args.value("--format", "5") == "1")
-            o.format = PictureFormat::Ilda1;
-        if (args.has("--color"))
-            o.colour = parseColour(args.value("--color"));
-        o.scale = args.number("--scale", 1, kMaxScale, 1);
-        if (const IoResult r = writePictureAs(path, p, o, PngPictureEncoder()); !r.ok())
-            throw Failure("cannot write " + quoted(path) + ": " + ioErrorText(r));
-    }
+void writePicture(const std::string& path, const Picture& p, const Args& args)
+{
+    EncodeOptions o;
+    o.format = formatForExtension(fileExtension(path)).value_or(PictureFormat::Ovp);
+    if (o.format == PictureFormat::Ilda5 && args.value("--format", "5") == "1")
+        o.format = PictureFormat::Ilda1;
+    if (args.has("--color"))
+        o.colour = parseColour(args.value("--color"));
+    o.scale = args.number("--scale", 1, kMaxScale, 1);
+    if (const IoResult r = writePictureAs(path, p, o, PngPictureEncoder()); !r.ok())
+        throw Failure("cannot write " + quoted(path) + ": " + ioErrorText(r));
+}
 
 }  // namespace ovptool
