@@ -23,7 +23,7 @@ public:
     std::deque<bool> yesNoAnswers;
     QList<int> frameCountsAsked;
     QList<int> proposedFrames;
-    QStringList informations;
+    QStringList informations;  // "title: text"
     QStringList questions;
     QStringList errors;
 
@@ -53,9 +53,9 @@ public:
         return take(yesNoAnswers).value_or(false);
     }
     void showError(const std::string& text) override { errors << QString::fromStdString(text); }
-    void showInformation(const std::string&, const std::string& text) override
+    void showInformation(const std::string& title, const std::string& text) override
     {
-        informations << QString::fromStdString(text);
+        informations << QString::fromStdString(title + ": " + text);
     }
 
 private:

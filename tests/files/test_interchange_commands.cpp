@@ -1,16 +1,21 @@
 // The interchange commands without a window: the ILDA import and the export driven by
 // scripted answers over real files, and what each answer or failure leaves behind.
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
 
+#include "export/picture_png.h"
+#include "export/png_picture_encoder.h"
 #include "files/file_commands.h"
 #include "files/interchange_commands.h"
 #include "files/picture_import.h"
+#include "files/picture_svg.h"
 #include "files/scripted_file_ui.h"
 #include "ilda/ilda_builder.h"
 #include "ilda/ilda_messages.h"
+#include "ilda/ilda_writer.h"
 #include "vector/drawing_commands.h"
 
 using namespace orved;
@@ -60,10 +65,19 @@ private slots:
     void init();
     void import_data();
     void import();
+    void importChoosesTheFrame();
+    void importReportedOnce_data();
+    void importReportedOnce();
+    void importErrors_data();
+    void importErrors();
     void resolveExport_data();
     void resolveExport();
     void exportWritesTheChosenKind();
     void exportDeclinedOrFailedKeepsTheFile();
+    void exportFormats_data();
+    void exportFormats();
+    void exportAsksBeforeOverwriting();
+    void exportWriteError();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -128,6 +142,7 @@ void TestInterchangeCommands::import()
     ed.PointX.fill(9);
     ed.FigureType = FigureKind::Star;
     ed.FigureButtonDown = FigureButton::Stars;
+    ed.SpeedButtonUndoEnabled = false;  // the undo button greyed: a cancel must not arm it
     const EditorState before = ed;
     ScriptedFileUi ui;
     if (!file.isEmpty())
@@ -144,6 +159,7 @@ void TestInterchangeCommands::import()
     if (frameTaken == 0) {
         QCOMPARE(ed.PointX, before.PointX);
         QCOMPARE(ed.UndoX, before.UndoX);
+        QVERIFY(!ed.SpeedButtonUndoEnabled);
         QCOMPARE(ed.FigureType, FigureKind::Star);
         QCOMPARE(host.restores, 0);
         return;
@@ -155,6 +171,115 @@ void TestInterchangeCommands::import()
     QCOMPARE(ed.FigureType, FigureKind::None);
     QCOMPARE(ed.FigureButtonDown, FigureButton::OffMade);
     QCOMPARE(host.restores, 1);
+}
+
+// The frame answered is the one taken, whatever the formats of the frames around it.
+void TestInterchangeCommands::importChoosesTheFrame()
+{
+    IldaBuilder b;
+    b.frame(5, gridFrame(1)).palette({{9, 9, 9}}).frame(1, gridFrame(2), 1).frame(0, gridFrame(3), 2).end();
+    write("mixed.ild", b.toByteArray());
+    Editor ed;
+    ScriptedFileUi ui;
+    ui.fileAnswers = {path("mixed.ild").toStdString(), path("mixed.ild").toStdString()};
+    ui.frameAnswers = {IldaFrameAnswer{3, false}, IldaFrameAnswer{2, false}};
+    QCOMPARE(importIlda(ed, ui), ImportResult::Imported);
+    QCOMPARE(ui.frameCountsAsked, QList<int>{3});
+    QCOMPARE(ed.PointX, pictureOf(gridFrame(3)).x);
+    QCOMPARE(ed.PointY, pictureOf(gridFrame(3)).y);
+    QCOMPARE(importIlda(ed, ui), ImportResult::Imported);
+    QCOMPARE(ed.PointX, pictureOf(gridFrame(2)).x);
+    QCOMPARE(ed.PointY, pictureOf(gridFrame(2)).y);
+    QVERIFY(ui.errors.isEmpty());
+}
+
+void TestInterchangeCommands::importReportedOnce_data()
+{
+    QTest::addColumn<bool>("keepOrder");
+    QTest::addColumn<int>("nextX");  // where the picture goes after the end of the first dash
+    QTest::addColumn<int>("nextY");
+    QTest::addColumn<QString>("share");
+    QTest::newRow("short joins") << false << 100 << 50 << "30,8";
+    QTest::newRow("the file's order") << true << 10 << 50 << "52,3";
+}
+
+// Two dashes drawn the same way round, with dark moves: the question comes up for the order
+// of the strokes, and the import says once what it changed.
+void TestInterchangeCommands::importReportedOnce()
+{
+    QFETCH(bool, keepOrder);
+    QFETCH(int, nextX);
+    QFETCH(int, nextY);
+    QFETCH(QString, share);
+    std::vector<TestPoint> dashes;
+    for (int y : {10, 50}) {
+        dashes.push_back({gridX(10), gridY(y), 0, true});
+        for (int x = 10; x <= 100; x += 2)
+            dashes.push_back({gridX(x), gridY(y)});
+    }
+    IldaBuilder b;
+    write("dashes.ild", b.frame(5, dashes).end().toByteArray());
+    Editor ed;
+    ScriptedFileUi ui;
+    ui.fileAnswers = {path("dashes.ild").toStdString()};
+    ui.frameAnswers = {IldaFrameAnswer{1, keepOrder}};
+    QCOMPARE(importIlda(ed, ui), ImportResult::Imported);
+    QCOMPARE(ui.frameCountsAsked, QList<int>{1});
+    QCOMPARE(ui.informations,
+             QStringList{"Импорт ILDA: Картинка отличается от кадра ILDA:\n— 2 погашенных перехода луча стали "
+                         "светящимися линиями (" +
+                         share + " % длины пути)."});
+    int end = -1;
+    for (int i = 0; i < 256; ++i)
+        if (ed.PointX[i] == 100 && ed.PointY[i] == 10)
+            end = i;
+    QVERIFY(end >= 0);
+    QCOMPARE(int(ed.PointX[(end + 1) % 256]), nextX);
+    QCOMPARE(int(ed.PointY[(end + 1) % 256]), nextY);
+    QVERIFY(ui.errors.isEmpty());
+}
+
+void TestInterchangeCommands::importErrors_data()
+{
+    QTest::addColumn<QByteArray>("content");  // null: no file at all
+    QTest::addColumn<QString>("error");
+    IldaBuilder b;
+    QTest::newRow("missing file") << QByteArray() << "Файл не найден !";
+    QTest::newRow("empty file") << QByteArray("") << "Файл пуст.";
+    QTest::newRow("not ILDA") << QByteArray("GIF89a, not a laser show")
+                              << "Это не файл ILDA: раздел не начинается с подписи «ILDA» (смещение 0).";
+    QTest::newRow("header cut short") << b.header(5, 256).cut(4).toByteArray()
+                                      << "Файл ILDA обрезан: заголовок раздела неполон (смещение 0).";
+    b = {};
+    QTest::newRow("records past the end")
+        << b.header(5, 60000).record(5, {}).toByteArray()
+        << "Файл ILDA обрезан: в разделе меньше записей, чем указано в заголовке (смещение 0).";
+    b = {};
+    QTest::newRow("end header only") << b.end().toByteArray() << "В файле ILDA нет ни одного кадра с точками.";
+    b = {};
+    QTest::newRow("every point blanked") << b.frame(4, {{1, 1, 1, true}, {9, 9, 9, true}}).toByteArray()
+                                         << "В кадре нет видимых точек: все точки погашены.";
+}
+
+// A file that cannot be used is named in an error box and the picture stays as it was.
+void TestInterchangeCommands::importErrors()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    Editor ed;
+    ed.PointX.fill(9);
+    ed.FigureType = FigureKind::Star;
+    const EditorState before = ed;
+    if (!content.isNull())
+        write("bad.ild", content);
+    ScriptedFileUi ui;
+    ui.fileAnswers = {path(content.isNull() ? "none.ild" : "bad.ild").toStdString()};
+    QCOMPARE(importIlda(ed, ui), ImportResult::Failed);
+    QCOMPARE(ui.errors, QStringList{error});
+    QCOMPARE(ed.PointX, before.PointX);
+    QCOMPARE(ed.PointY, before.PointY);
+    QCOMPARE(ed.UndoX, before.UndoX);
+    QCOMPARE(ed.FigureType, before.FigureType);
 }
 
 void TestInterchangeCommands::resolveExport_data()
@@ -231,6 +356,102 @@ void TestInterchangeCommands::exportDeclinedOrFailedKeepsTheFile()
     QCOMPARE(exportPicture(ed, ui, FailingPng()), ExportResult::Failed);
     QCOMPARE(ui.errors, QStringList{QString::fromStdString(ioErrorMessage(ioResultFromErrno(EIO)))});
     QCOMPARE(readAll(path("old.png")), QByteArray("old"));
+}
+
+void TestInterchangeCommands::exportFormats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");  // the file name that gets written
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("scale");
+    const QString ilda5 = "ILDA, формат 5: цвет (*.ild)";
+    const QString ilda1 = "ILDA, формат 1: палитра, для старых проигрывателей (*.ild)";
+    QTest::newRow("format 5") << "pic.ild" << ilda5 << "pic.ild"
+                              << "ild5" << 1;
+    QTest::newRow("format 1") << "pic.ild" << ilda1 << "pic.ild"
+                              << "ild1" << 1;
+    QTest::newRow("suffix from the filter") << "pic" << ilda1 << "pic.ild"
+                                            << "ild1" << 1;
+    QTest::newRow("SVG") << "pic"
+                         << "Рисунок SVG (*.svg)"
+                         << "pic.svg"
+                         << "svg" << 1;
+    QTest::newRow("suffix over the filter") << "pic.svg" << ilda5 << "pic.svg"
+                                            << "svg" << 1;
+    QTest::newRow("PNG") << "pic.png"
+                         << "Рисунок PNG 256×256 (*.png)"
+                         << "pic.png"
+                         << "png" << 1;
+    QTest::newRow("PNG enlarged") << "big"
+                                  << "Рисунок PNG 1024×1024 (*.png)"
+                                  << "big.png"
+                                  << "png" << 4;
+}
+
+// The picture goes out as chosen, through the real raster encoder; nothing in the editor
+// changes.
+void TestInterchangeCommands::exportFormats()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QString, kind);
+    QFETCH(int, scale);
+    Editor ed;
+    for (int i = 0; i < 256; ++i) {
+        ed.PointX[i] = static_cast<uint8_t>(60 + i % 100);
+        ed.PointY[i] = static_cast<uint8_t>(200 - i % 90);
+    }
+    const EditorState before = ed;
+    ScriptedFileUi ui;
+    ui.exportAnswers = {ExportTarget{path(name).toStdString(), filter.toStdString()}};
+    QCOMPARE(exportPicture(ed, ui, PngPictureEncoder()), ExportResult::Exported);
+    QVERIFY(ui.errors.isEmpty());
+    QVERIFY(ui.questions.isEmpty());
+    const QByteArray bytes = readAll(path(written));
+    if (kind.startsWith("ild")) {
+        IldaWriteOptions o;
+        o.format = kind == "ild1" ? 1 : 5;
+        o.name = "pic";
+        QCOMPARE(bytes, bytesOf(writeIldaPicture(ed.PointX, ed.PointY, o)));
+    } else if (kind == "svg") {
+        QCOMPARE(bytes.toStdString(), pictureSvg(ed.PointX, ed.PointY, scale));
+    } else {
+        const QImage image = QImage::fromData(bytes, "PNG");
+        QCOMPARE(image.size(), QSize(256 * scale, 256 * scale));
+        const int s = scale > 1 ? scale / 2 : 0;  // the centre of the point's square
+        QCOMPARE(image.pixel(ed.PointX[0] * scale + s, ed.PointY[0] * scale + s) & 0xFFFFFF, 0x00FF00u);
+        QCOMPARE(image.pixel(2, 2) & 0xFFFFFF, 0u);
+        QCOMPARE(image.dotsPerMeterX(), kPngDotsPerMeter);  // as ovptool writes it
+    }
+    QCOMPARE(ed.PointX, before.PointX);
+    QCOMPARE(ed.SpeedButtonUndoEnabled, before.SpeedButtonUndoEnabled);
+}
+
+// No keeps the file; asked again, Yes writes it.
+void TestInterchangeCommands::exportAsksBeforeOverwriting()
+{
+    write("old.ild", "old content");
+    Editor ed;
+    ScriptedFileUi ui;
+    const ExportTarget target{path("old.ild").toStdString(), std::string()};
+    ui.exportAnswers = {target, target};
+    ui.yesNoAnswers = {false, true};
+    QCOMPARE(exportPicture(ed, ui, PngPictureEncoder()), ExportResult::Declined);
+    QCOMPARE(ui.questions, QStringList{"Файл с таким именем существует, переписать?"});
+    QCOMPARE(readAll(path("old.ild")), QByteArray("old content"));
+    QCOMPARE(exportPicture(ed, ui, PngPictureEncoder()), ExportResult::Exported);
+    QVERIFY(readAll(path("old.ild")).startsWith("ILDA"));
+}
+
+void TestInterchangeCommands::exportWriteError()
+{
+    Editor ed;
+    ScriptedFileUi ui;
+    ui.exportAnswers = {ExportTarget{path("no/such/folder/pic.ild").toStdString(), std::string()}};
+    QCOMPARE(exportPicture(ed, ui, PngPictureEncoder()), ExportResult::Failed);
+    QCOMPARE(ui.errors, QStringList{"Invalid filename."});
 }
 
 QTEST_APPLESS_MAIN(TestInterchangeCommands)

@@ -82,6 +82,9 @@ private slots:
     void openedOnce();
     void undoAfterShowBringsBackThePicture_data();
     void undoAfterShowBringsBackThePicture();
+    void showIsImported_data();
+    void showIsImported();
+    void damagedShowIsNamed();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -179,6 +182,87 @@ void TestOpenCommand::undoAfterShowBringsBackThePicture()
     SpeedButtonUndoClick(ed);  // spent: nothing more to undo
     QCOMPARE(ed.PointX, beforeX);
     QCOMPARE(host.restores, 2);
+}
+
+void TestOpenCommand::showIsImported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("extraPoints");  // beyond the 256 of the first frame
+    QTest::addColumn<bool>("shorterThanPicture");
+    QTest::newRow("show shorter than a picture") << "small.ild" << 1 << 1 << 0 << true;
+    QTest::newRow("show longer than a picture") << "long.ild" << 5 << 1 << 300 << false;
+    QTest::newRow("show named .ovp") << "other.ovp" << 5 << 1 << 0 << false;
+    QTest::newRow("two frames: the frame is asked") << "two.ild" << 5 << 2 << 0 << false;
+}
+
+// A file that starts with "ILDA" goes the way of the ILDA import: the points come from the
+// frame, never from the file's bytes, generation goes off, and the save proposes a picture
+// beside the show, never the show itself.
+void TestOpenCommand::showIsImported()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    QFETCH(int, frames);
+    QFETCH(int, extraPoints);
+    QFETCH(bool, shorterThanPicture);
+    // The first frame: 256 points, or more, which the import resamples to 256.
+    std::vector<TestPoint> first = gridFrame(4);
+    for (int i = 0; i < extraPoints; ++i)
+        first.push_back(first[static_cast<size_t>(i)]);
+    IldaBuilder b;
+    b.frame(static_cast<uint8_t>(format), first);
+    if (frames > 1)
+        b.frame(5, gridFrame(5), 1);
+    const QByteArray bytes = b.end().toByteArray();
+    QCOMPARE(bytes.size() < 2048, shorterThanPicture);
+    write(name, bytes);
+    Editor ed;
+    ed.PointX.fill(3);
+    ed.FigureType = FigureKind::Star;
+    ed.FigureButtonDown = FigureButton::Stars;
+    const Points beforeX = ed.PointX;
+    ScriptedFileUi ui;
+    ui.frameAnswers = {IldaFrameAnswer{frames, false}};
+    QCOMPARE(open(ed, ui, name, false), OpenResult::Ilda);
+
+    QVERIFY2(ui.errors.isEmpty(), qPrintable(ui.errors.join('|')));
+    QCOMPARE(ui.frameCountsAsked, frames > 1 ? QList<int>{frames} : QList<int>{});
+    if (extraPoints == 0) {
+        const Picture frame = pictureOf(frames > 1 ? gridFrame(5) : gridFrame(4));
+        QCOMPARE(ed.PointX, frame.x);
+        QCOMPARE(ed.PointY, frame.y);
+    }
+    // Never the file's bytes as points.
+    QVERIFY(QByteArray(reinterpret_cast<const char*>(ed.PointX.data()), 256) != bytes.left(256));
+    QVERIFY(ed.PointX != beforeX);
+    QCOMPARE(ed.UndoX, beforeX);
+    // Saving proposes the show's name as a picture beside it; the caption names the show.
+    const QString full = path(name);
+    QCOMPARE(ed.TitleFile, " [" + full.toStdString() + "]");
+    const QString stem = full.left(full.lastIndexOf('.'));
+    QCOMPARE(QString::fromStdString(ed.SaveDialogFileName),
+             name.endsWith(".ovp") ? stem + "-картинка.ovp" : stem + ".ovp");
+    QCOMPARE(ed.FigureType, FigureKind::None);
+}
+
+// A file that starts like a show but is damaged gets the import's message, not points.
+void TestOpenCommand::damagedShowIsNamed()
+{
+    IldaBuilder b;
+    QByteArray bytes = b.header(5, 60000).record(5, {}).toByteArray();
+    bytes.append(QByteArray(3000, '\x11'));
+    write("damaged.ild", bytes);
+    Editor ed;
+    ed.TitleFile = " [no FileLaser] ";
+    const Points beforeX = ed.PointX;
+    ScriptedFileUi ui;
+    QCOMPARE(open(ed, ui, "damaged.ild", false), OpenResult::Ilda);
+    QCOMPARE(ui.errors,
+             QStringList{"Файл ILDA обрезан: в разделе меньше записей, чем указано в заголовке (смещение 0)."});
+    QCOMPARE(ed.PointX, beforeX);
+    QCOMPARE(ed.TitleFile, std::string(" [no FileLaser] "));
 }
 
 QTEST_APPLESS_MAIN(TestOpenCommand)
