@@ -8,6 +8,7 @@
 
 #include "export/picture_png.h"
 #include "export/png_picture_encoder.h"
+#include "figures/figure_controls.h"
 #include "files/file_commands.h"
 #include "files/interchange_commands.h"
 #include "files/picture_import.h"
@@ -399,10 +400,7 @@ void TestInterchangeCommands::exportFormats()
     QFETCH(QString, kind);
     QFETCH(int, scale);
     Editor ed;
-    for (int i = 0; i < 256; ++i) {
-        ed.PointX[i] = static_cast<uint8_t>(60 + i % 100);
-        ed.PointY[i] = static_cast<uint8_t>(200 - i % 90);
-    }
+    SpeedButtonStarsClick(ed);  // a star, as the star button draws it
     const EditorState before = ed;
     ScriptedFileUi ui;
     ui.exportAnswers = {ExportTarget{path(name).toStdString(), filter.toStdString()}};
