@@ -6,6 +6,7 @@
 #include <QTest>
 #include <deque>
 
+#include "common/test_files.h"
 #include "export/picture_png.h"
 #include "export/png_picture_encoder.h"
 #include "figures/figure_controls.h"
@@ -36,16 +37,6 @@ struct TaggingPng : PngEncoder {
         return {'P', uint8_t(scale), p.x[0], p.y[0]};
     }
 };
-
-Picture pictureOf(const std::vector<TestPoint>& frame)
-{
-    Picture p;
-    for (int i = 0; i < 256; ++i) {
-        p.x[i] = static_cast<uint8_t>((frame[i].x + 32640) / 256);
-        p.y[i] = static_cast<uint8_t>((32640 - frame[i].y) / 256);
-    }
-    return p;
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -82,11 +73,7 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
-    void write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-    }
+    void write(const QString& name, const QByteArray& bytes) const { writeTestFile(*m_dir, name, bytes); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -165,7 +152,7 @@ void TestInterchangeCommands::import()
         QCOMPARE(host.restores, 0);
         return;
     }
-    const Picture expected = pictureOf(gridFrame(frameTaken));
+    const Picture expected = gridPicture(gridFrame(frameTaken));
     QCOMPARE(ed.PointX, expected.x);
     QCOMPARE(ed.PointY, expected.y);
     QCOMPARE(ed.UndoX, before.PointX);
@@ -186,11 +173,11 @@ void TestInterchangeCommands::importChoosesTheFrame()
     ui.frameAnswers = {IldaFrameAnswer{3, false}, IldaFrameAnswer{2, false}};
     QCOMPARE(importIlda(ed, ui), ImportResult::Imported);
     QCOMPARE(ui.frameCountsAsked, QList<int>{3});
-    QCOMPARE(ed.PointX, pictureOf(gridFrame(3)).x);
-    QCOMPARE(ed.PointY, pictureOf(gridFrame(3)).y);
+    QCOMPARE(ed.PointX, gridPicture(gridFrame(3)).x);
+    QCOMPARE(ed.PointY, gridPicture(gridFrame(3)).y);
     QCOMPARE(importIlda(ed, ui), ImportResult::Imported);
-    QCOMPARE(ed.PointX, pictureOf(gridFrame(2)).x);
-    QCOMPARE(ed.PointY, pictureOf(gridFrame(2)).y);
+    QCOMPARE(ed.PointX, gridPicture(gridFrame(2)).x);
+    QCOMPARE(ed.PointY, gridPicture(gridFrame(2)).y);
     QVERIFY(ui.errors.isEmpty());
 }
 
@@ -212,12 +199,7 @@ void TestInterchangeCommands::importReportedOnce()
     QFETCH(int, nextX);
     QFETCH(int, nextY);
     QFETCH(QString, share);
-    std::vector<TestPoint> dashes;
-    for (int y : {10, 50}) {
-        dashes.push_back({gridX(10), gridY(y), 0, true});
-        for (int x = 10; x <= 100; x += 2)
-            dashes.push_back({gridX(x), gridY(y)});
-    }
+    const std::vector<TestPoint> dashes = twoDashes();
     IldaBuilder b;
     write("dashes.ild", b.frame(5, dashes).end().toByteArray());
     Editor ed;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/test_files.h"
 #include "files/file_commands.h"
 #include "files/scripted_file_ui.h"
 #include "files/undo.h"
@@ -62,16 +63,6 @@ private:
     int m_watch = -1;
 };
 
-Picture pictureOf(const std::vector<TestPoint>& frame)
-{
-    Picture p;
-    for (int i = 0; i < 256; ++i) {
-        p.x[i] = static_cast<uint8_t>((frame[i].x + 32640) / 256);
-        p.y[i] = static_cast<uint8_t>((32640 - frame[i].y) / 256);
-    }
-    return p;
-}
-
 }  // namespace
 
 class TestOpenCommand : public QObject {
@@ -88,11 +79,7 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
-    void write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-    }
+    void write(const QString& name, const QByteArray& bytes) const { writeTestFile(*m_dir, name, bytes); }
     // The open button with name chosen in its dialog, or the same file named outside it.
     OpenResult open(Editor& ed, ScriptedFileUi& ui, const QString& name, bool named)
     {
@@ -169,7 +156,7 @@ void TestOpenCommand::undoAfterShowBringsBackThePicture()
     const Points beforeX = ed.PointX, beforeY = ed.PointY;
     ScriptedFileUi ui;
     QCOMPARE(open(ed, ui, "show.ild", named), OpenResult::Ilda);
-    const Picture frame = pictureOf(gridFrame(4));
+    const Picture frame = gridPicture(gridFrame(4));
     QCOMPARE(ed.PointX, frame.x);
     QCOMPARE(ed.PointY, frame.y);
     QVERIFY(ed.SpeedButtonUndoEnabled);
@@ -230,7 +217,7 @@ void TestOpenCommand::showIsImported()
     QVERIFY2(ui.errors.isEmpty(), qPrintable(ui.errors.join('|')));
     QCOMPARE(ui.frameCountsAsked, frames > 1 ? QList<int>{frames} : QList<int>{});
     if (extraPoints == 0) {
-        const Picture frame = pictureOf(frames > 1 ? gridFrame(5) : gridFrame(4));
+        const Picture frame = gridPicture(frames > 1 ? gridFrame(5) : gridFrame(4));
         QCOMPARE(ed.PointX, frame.x);
         QCOMPARE(ed.PointY, frame.y);
     }
