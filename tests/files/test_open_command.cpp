@@ -1,14 +1,17 @@
 // The open command without a window: a picture or an ILDA show, chosen in the dialog or
 // named outside it, is opened once, and one undo brings back the picture from before.
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/test_files.h"
 #include "files/file_commands.h"
+#include "files/file_faults.h"
 #include "files/scripted_file_ui.h"
 #include "files/undo.h"
 #include "ilda/ilda_builder.h"
@@ -76,6 +79,8 @@ private slots:
     void showIsImported_data();
     void showIsImported();
     void damagedShowIsNamed();
+    void failedOpenChangesNothing_data();
+    void failedOpenChangesNothing();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -250,6 +255,75 @@ void TestOpenCommand::damagedShowIsNamed()
              QStringList{"Файл ILDA обрезан: в разделе меньше записей, чем указано в заголовке (смещение 0)."});
     QCOMPARE(ed.PointX, beforeX);
     QCOMPARE(ed.TitleFile, std::string(" [no FileLaser] "));
+}
+
+void TestOpenCommand::failedOpenChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("1000 bytes") << "short"
+                                << "Read beyond end of file.";
+    QTest::newRow("empty file") << "empty"
+                                << "Read beyond end of file.";
+    // Opened without waiting for a writer, and never walked as a show.
+    QTest::newRow("pipe without a writer") << "fifo"
+                                           << "Read beyond end of file.";
+    QTest::newRow("missing file") << "missing"
+                                  << "Файл не найден !";
+    QTest::newRow("folder") << "folder"
+                            << "Файл не найден !";
+    QTest::newRow("no read permission") << "unreadable"
+                                        << "File access denied.";
+    QTest::newRow("dialog cancelled") << "cancel"
+                                      << "";
+}
+
+// Only a whole picture replaces the points, the carried bytes, the caption and the proposed
+// name; every open, also one that reads nothing, takes the undo snapshot first.
+void TestOpenCommand::failedOpenChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    setMode(m_dir->path(), 0755);
+    Editor ed;
+    for (size_t i = 0; i < ed.FileImage.size(); ++i)
+        ed.FileImage[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    ed.PointX.fill(40);
+    ed.PointY.fill(50);
+    ed.TitleFile = " [s.ovp]";
+    ed.SaveDialogFileName = path("s.ovp").toStdString();
+    ed.SpeedButtonUndoEnabled = false;
+    const EditorState before = ed;
+
+    const QString target = path("bad.ovp");
+    if (kind == "short")
+        write("bad.ovp", QByteArray(1000, '\x05'));
+    else if (kind == "empty")
+        write("bad.ovp", QByteArray());
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir(m_dir->path()).mkdir("bad.ovp"));
+    else if (kind == "unreadable") {
+        write("bad.ovp", QByteArray(2048, '\x05'));
+        setMode(target, 0000);
+    }
+    ScriptedFileUi ui;
+    {
+        std::optional<Unprivileged> user;
+        if (kind == "unreadable" && !user.emplace().ok())
+            QSKIP("running as root without the right to take another user's identity");
+        if (kind != "cancel")
+            ui.openPicAnswers.push_back(target.toStdString());
+        orved::SpeedButtonOpenPicClick(ed, ui);
+    }
+    QCOMPARE(ui.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(ed.PointX, before.PointX);
+    QCOMPARE(ed.PointY, before.PointY);
+    QCOMPARE(ed.FileImage, before.FileImage);
+    QCOMPARE(ed.TitleFile, before.TitleFile);
+    QCOMPARE(ed.SaveDialogFileName, before.SaveDialogFileName);
+    QVERIFY(ed.SpeedButtonUndoEnabled);
 }
 
 QTEST_APPLESS_MAIN(TestOpenCommand)
