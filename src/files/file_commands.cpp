@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "files/picture_file.h"
+#include "files/picture_import.h"
 #include "files/undo.h"
 #include "io/byte_source.h"
 
@@ -23,14 +24,9 @@ void markSaved(EditorState& ed)
     ed.SavedY = ed.PointY;
 }
 
-// Any file of 2048 bytes or more would read as a picture; an ILDA show then becomes
-// nonsense points, and the next save would offer to overwrite the show with them.
-bool startsAsIlda(const std::string& name)
+bool startsAsIlda(const FileContent& content, size_t got)
 {
-    int err = 0;
-    const std::unique_ptr<FileSource> src = FileSource::open(name, &err);
-    char magic[4] = {};
-    return src && src->read(0, magic, sizeof magic) && std::memcmp(magic, "ILDA", sizeof magic) == 0;
+    return got >= 4 && std::memcmp(content.data(), "ILDA", 4) == 0;
 }
 
 // The open after its file name is known. suffix follows each message: a name that no
@@ -41,16 +37,27 @@ OpenResult loadPicFile(Editor& ed, FileUi& ui, const std::string& name, const st
         ui.showError(kTextFileNotFound + suffix);
         return OpenResult::NotFound;
     }
-    if (startsAsIlda(name)) {
+    // Opened once for the look at its start and for the read, so that what is read is what
+    // was looked at, even if the name is given to another file meanwhile. Any kind of file:
+    // a pipe without a writer reads as empty instead of hanging the editor.
+    auto file = std::make_unique<SafeFile>(name, SafeFile::Kind::Any);
+    FileContent content{};
+    size_t got = 0;
+    IoResult r = file->ok() ? readFileStart(*file, content, got) : ioResultFromErrno(file->error());
+    // Any file of 2048 bytes or more would read as a picture; an ILDA show then becomes
+    // nonsense points, and the next save would offer to overwrite the show with them. A show
+    // is walked at offsets, which only a regular file allows.
+    if (r.ok() && file->regular() && startsAsIlda(content, got)) {
         IldaOpen made;
-        made.result = importIldaFile(ed, ui, name, &made.original);
+        const IldaFile show(std::make_unique<FileSource>(std::move(file)));
+        made.result = importIldaShow(ed, ui, show, name, Snapshot::Taken, &made.original);
         if (ilda)
             *ilda = std::move(made);
         return OpenResult::Ilda;
     }
     // Read into a buffer of its own: a file that cannot be read whole changes nothing.
-    FileContent content;
-    const IoResult r = readPictureFile(name, content);
+    if (r.ok())
+        r = wholePicture(got);
     if (!r.ok()) {
         ui.showError(ioErrorMessage(r) + suffix);
         return OpenResult::Failed;

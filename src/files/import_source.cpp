@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "files/picture_encoders.h"
+
 namespace orved {
 
 namespace {
@@ -11,14 +13,6 @@ std::string folderPart(const std::string& path)
 {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string withOvpExtension(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    const auto dot = path.rfind('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    return (hasExtension ? path.substr(0, dot) : path) + ".ovp";
 }
 
 bool isUnsafeByte(unsigned char c)
@@ -31,7 +25,7 @@ bool isUnsafeByte(unsigned char c)
 
 void nameAfterImportSource(EditorState& ed, const std::string& source)
 {
-    ed.SaveDialogFileName = withOvpExtension(source);
+    ed.SaveDialogFileName = withExtension(source, formatExtension(PictureFormat::Ovp));
     // A show named .ovp: a save must not offer to write the picture over the show.
     if (ed.SaveDialogFileName == source)
         ed.SaveDialogFileName = source.substr(0, source.size() - 4) + "-картинка.ovp";

@@ -16,16 +16,27 @@ std::string exportFilter(const ExportChoice& choice)
     return std::string(choice.description) + " (*." + formatExtension(choice.format) + ")";
 }
 
+std::vector<ExportChoice> exportChoices()
+{
+    std::vector<ExportChoice> choices;
+    for (const PictureFormatInfo& f : pictureFormats())
+        for (const ExportKind& kind : f.exports)
+            if (kind.description)
+                choices.push_back({kind.description, f.format, kind.scale});
+    return choices;
+}
+
 ExportChoice resolveExport(std::string& name, const std::string& filter)
 {
-    ExportChoice chosen = kExportChoices[0];
-    for (const ExportChoice& c : kExportChoices)
+    const std::vector<ExportChoice> choices = exportChoices();
+    ExportChoice chosen = choices.front();
+    for (const ExportChoice& c : choices)
         if (filter == exportFilter(c))
             chosen = c;
     const std::string extension = fileExtension(name);
     if (extension == formatExtension(chosen.format))
         return chosen;
-    for (const ExportChoice& c : kExportChoices)
+    for (const ExportChoice& c : choices)
         if (extension == formatExtension(c.format))
             return c;
     name += std::string(".") + formatExtension(chosen.format);
@@ -37,12 +48,12 @@ ImportResult importIlda(Editor& ed, InterchangeUi& ui, std::vector<IldaPoint>* o
     const std::optional<std::string> name = ui.openIldaFile();
     if (!name)
         return ImportResult::Cancelled;
-    return importIldaFile(ed, ui, *name, original);
+    return importIldaShow(ed, ui, IldaFile(*name), *name, Snapshot::Take, original);
 }
 
-ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& name, std::vector<IldaPoint>* original)
+ImportResult importIldaShow(Editor& ed, InterchangeUi& ui, const IldaFile& file, const std::string& name,
+                            Snapshot snapshot, std::vector<IldaPoint>* original)
 {
-    const IldaFile file(name);
     if (!file.opened()) {
         // As the picture-file open says it: its own text for a missing file, else the error.
         ui.showError(file.missing() ? kTextFileNotFound : ioErrorMessage(file.io()));
@@ -68,7 +79,7 @@ ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& na
     }
     if (original && !file.readPoints(answer.frame, *original))
         original->clear();
-    replacePicture(ed, picture.x, picture.y);
+    replacePicture(ed, picture.x, picture.y, snapshot);
     nameAfterImportSource(ed, name);
     if (report.changed())
         ui.showInformation(kTextIldaImportTitle, ildaImportReportRu(report));
@@ -78,7 +89,7 @@ ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& na
 ExportResult exportPicture(const EditorState& ed, InterchangeUi& ui, const PngEncoder& png)
 {
     std::vector<std::string> filters;
-    for (const ExportChoice& c : kExportChoices)
+    for (const ExportChoice& c : exportChoices())
         filters.push_back(exportFilter(c));
     std::optional<ExportTarget> target = ui.exportPicFile(filters);
     if (!target)

@@ -8,10 +8,13 @@
 
 #include "files/interchange_ui.h"
 #include "files/picture_encoders.h"
+#include "files/undo.h"
 #include "ilda/ilda_reader.h"
 #include "model/editor_state.h"
 
 namespace orved {
+
+class IldaFile;
 
 inline constexpr char kTextIldaImportTitle[] = "Импорт ILDA";
 
@@ -25,13 +28,8 @@ struct ExportChoice {
     int scale;
 };
 
-inline constexpr ExportChoice kExportChoices[] = {
-    {"ILDA, формат 5: цвет", PictureFormat::Ilda5, 1},
-    {"ILDA, формат 1: палитра, для старых проигрывателей", PictureFormat::Ilda1, 1},
-    {"Рисунок SVG", PictureFormat::Svg, 1},
-    {"Рисунок PNG 256×256", PictureFormat::Png, 1},
-    {"Рисунок PNG 1024×1024", PictureFormat::Png, 4},
-};
+// The export dialog's kinds, as the format table lists them.
+std::vector<ExportChoice> exportChoices();
 
 // The entry as the dialog lists it: "Рисунок SVG (*.svg)".
 std::string exportFilter(const ExportChoice& choice);
@@ -46,10 +44,11 @@ ExportChoice resolveExport(std::string& name, const std::string& filter);
 // points as the file has them.
 ImportResult importIlda(Editor& ed, InterchangeUi& ui, std::vector<IldaPoint>* original = nullptr);
 
-// The import after its file name is known (an ILDA file chosen in the open dialog or named
-// on the command line): everything after the file question.
-ImportResult importIldaFile(Editor& ed, InterchangeUi& ui, const std::string& name,
-                            std::vector<IldaPoint>* original = nullptr);
+// The import of the show in file, named name: everything after the file question. The open
+// command hands over the file it opened (a show chosen in the open dialog, named on the
+// command line or dropped) with the undo snapshot it already took.
+ImportResult importIldaShow(Editor& ed, InterchangeUi& ui, const IldaFile& file, const std::string& name,
+                            Snapshot snapshot, std::vector<IldaPoint>* original = nullptr);
 
 // The export: the file and its kind, the overwrite question, the write. The picture stays.
 ExportResult exportPicture(const EditorState& ed, InterchangeUi& ui, const PngEncoder& png);

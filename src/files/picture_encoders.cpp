@@ -1,4 +1,4 @@
-// The encoder table and the write through it.
+// The format table, the file names and dialog entries made from it, and the write through it.
 #include "files/picture_encoders.h"
 
 #include <algorithm>
@@ -13,8 +13,6 @@
 namespace orved {
 
 namespace {
-
-using Encode = std::vector<uint8_t> (*)(const Picture&, const EncodeOptions&, const PngEncoder&);
 
 std::vector<uint8_t> encodeOvp(const Picture& p, const EncodeOptions&, const PngEncoder&)
 {
@@ -55,57 +53,116 @@ std::vector<uint8_t> encodePng(const Picture& p, const EncodeOptions& o, const P
     return png.encodePng(p, o.scale);
 }
 
-struct Encoder {
-    PictureFormat format;
-    const char* extension;
-    Encode encode;
-    bool read;  // pictures are also read from such files
+constexpr char kOpenTogether[] = "Картинки и файлы ILDA";
+constexpr char kAllFiles[] = "Все файлы (*)";
+
+// ILDA 5 before ILDA 1: an ".ild" name alone means format 5, and a show is read whatever
+// its format.
+constexpr PictureFormatInfo kFormats[] = {
+    {PictureFormat::Ovp, "ovp", PictureReading::PictureFile, &encodeOvp, "Картинка для Orvanta", "*.ovp", false, {}},
+    {PictureFormat::Ilda5,
+     "ild",
+     PictureReading::IldaShow,
+     &encodeIlda5,
+     "Файл ILDA",
+     "*.ild *.ILD",
+     false,
+     {{{"ILDA, формат 5: цвет", 1}}}},
+    {PictureFormat::Ilda1,
+     "ild",
+     PictureReading::IldaShow,
+     &encodeIlda1,
+     "Файл ILDA",
+     "*.ild *.ILD",
+     false,
+     {{{"ILDA, формат 1: палитра, для старых проигрывателей", 1}}}},
+    {PictureFormat::Svg,
+     "svg",
+     PictureReading::Drawing,
+     &encodeSvg,
+     "Рисунок SVG",
+     "*.svg *.SVG",
+     true,
+     {{{"Рисунок SVG", 1}}}},
+    {PictureFormat::Png,
+     "png",
+     PictureReading::None,
+     &encodePng,
+     "Рисунок PNG",
+     "*.png *.PNG",
+     true,
+     {{{"Рисунок PNG 256×256", 1}, {"Рисунок PNG 1024×1024", 4}}}},
 };
 
-// ILDA 5 before ILDA 1: an ".ild" name alone means format 5.
-constexpr Encoder kEncoders[] = {
-    {PictureFormat::Ovp, "ovp", &encodeOvp, true},     {PictureFormat::Ilda5, "ild", &encodeIlda5, true},
-    {PictureFormat::Ilda1, "ild", &encodeIlda1, true}, {PictureFormat::Svg, "svg", &encodeSvg, true},
-    {PictureFormat::Png, "png", &encodePng, false},
-};
-
-const Encoder& encoderOf(PictureFormat format)
+// Where the extension of the file name starts (its dot), or npos.
+size_t extensionDot(const std::string& path)
 {
-    for (const Encoder& e : kEncoders)
-        if (e.format == format)
-            return e;
-    return kEncoders[0];
+    const size_t slash = path.find_last_of('/');
+    const size_t name = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = path.find_last_of('.');
+    return dot == std::string::npos || dot <= name ? std::string::npos : dot;
 }
 
 }  // namespace
 
+std::span<const PictureFormatInfo> pictureFormats()
+{
+    return kFormats;
+}
+
+const PictureFormatInfo& formatInfo(PictureFormat format)
+{
+    for (const PictureFormatInfo& f : kFormats)
+        if (f.format == format)
+            return f;
+    return kFormats[0];
+}
+
+const PictureFormatInfo* formatOfFile(const std::string& path)
+{
+    const std::string extension = fileExtension(path);
+    for (const PictureFormatInfo& f : kFormats)
+        if (extension == f.extension)
+            return &f;
+    return nullptr;
+}
+
+PictureReading readingOf(const std::string& path)
+{
+    const PictureFormatInfo* f = formatOfFile(path);
+    return f ? f->reading : PictureReading::None;
+}
+
+bool isIlda(PictureFormat format)
+{
+    return format == PictureFormat::Ilda5 || format == PictureFormat::Ilda1;
+}
+
 const char* formatExtension(PictureFormat format)
 {
-    return encoderOf(format).extension;
+    return formatInfo(format).extension;
 }
 
 std::optional<PictureFormat> formatForExtension(const std::string& extension)
 {
-    for (const Encoder& e : kEncoders)
-        if (extension == e.extension)
-            return e.format;
+    for (const PictureFormatInfo& f : kFormats)
+        if (extension == f.extension)
+            return f.format;
     return std::nullopt;
 }
 
 bool isReadableExtension(const std::string& extension)
 {
-    for (const Encoder& e : kEncoders)
-        if (e.read && extension == e.extension)
-            return true;
-    return false;
+    const std::optional<PictureFormat> format = formatForExtension(extension);
+    return format && formatInfo(*format).reading != PictureReading::None;
 }
 
 std::string extensionsText(bool read)
 {
     std::vector<std::string> names;
-    for (const Encoder& e : kEncoders) {
-        const std::string name = std::string(".") + e.extension;
-        if ((e.read || !read) && std::find(names.begin(), names.end(), name) == names.end())
+    for (const PictureFormatInfo& f : kFormats) {
+        const std::string name = std::string(".") + f.extension;
+        if ((f.reading != PictureReading::None || !read) && std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     }
     std::string text;
@@ -116,13 +173,51 @@ std::string extensionsText(bool read)
 
 std::string fileExtension(const std::string& path)
 {
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    const size_t dot = extensionDot(path);
+    if (dot == std::string::npos)
         return {};
     std::string ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext;
+}
+
+std::string withExtension(const std::string& path, const std::string& ext)
+{
+    return path.substr(0, extensionDot(path)) + "." + ext;
+}
+
+std::string dialogFilter(PictureFormat format)
+{
+    const PictureFormatInfo& f = formatInfo(format);
+    return std::string(f.filterName) + " (" + f.patterns + ")";
+}
+
+std::vector<std::string> openPicFilters()
+{
+    // What the open command reads: pictures, and shows found by their magic.
+    std::vector<std::string> own;
+    std::string patterns;
+    for (const PictureFormatInfo& f : kFormats) {
+        const bool opened = f.reading == PictureReading::PictureFile || f.reading == PictureReading::IldaShow;
+        if (!opened || std::find(own.begin(), own.end(), dialogFilter(f.format)) != own.end())
+            continue;
+        own.push_back(dialogFilter(f.format));
+        patterns += (patterns.empty() ? "" : " ") + std::string(f.patterns);
+    }
+    std::vector<std::string> filters{std::string(kOpenTogether) + " (" + patterns + ")"};
+    filters.insert(filters.end(), own.begin(), own.end());
+    filters.push_back(kAllFiles);
+    return filters;
+}
+
+std::vector<std::string> savePicFilters()
+{
+    return {dialogFilter(PictureFormat::Ovp)};
+}
+
+std::vector<std::string> importFilters(PictureFormat format)
+{
+    return {dialogFilter(format), kAllFiles};
 }
 
 std::string fileStem(const std::string& path)
@@ -135,7 +230,7 @@ std::string fileStem(const std::string& path)
 
 std::vector<uint8_t> encodePicture(const Picture& picture, const EncodeOptions& options, const PngEncoder& png)
 {
-    return encoderOf(options.format).encode(picture, options, png);
+    return formatInfo(options.format).write(picture, options, png);
 }
 
 IoResult writePictureAs(const std::string& path, const Picture& picture, const EncodeOptions& options,

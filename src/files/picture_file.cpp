@@ -30,20 +30,32 @@ bool pictureFileExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+IoResult readFileStart(SafeFile& file, FileContent& content, size_t& got)
+{
+    int err = 0;
+    const ssize_t n = file.read(content.data(), content.size(), &err);
+    got = n < 0 ? 0 : static_cast<size_t>(n);
+    return n < 0 ? ioResultFromErrno(err) : IoResult{};
+}
+
+IoResult wholePicture(size_t got)
+{
+    return got < static_cast<size_t>(kFileSize) ? IoResult{kIoReadBeyondEnd} : IoResult{};
+}
+
 namespace {
 
 // Reads the picture from the start of an open file.
 IoResult readPicture(SafeFile& file, FileContent& content)
 {
     FileContent buffer{};
-    int err = 0;
-    const ssize_t got = file.read(buffer.data(), buffer.size(), &err);
-    if (got < 0)
-        return ioResultFromErrno(err);
-    if (static_cast<size_t>(got) < buffer.size())
-        return {kIoReadBeyondEnd};
-    content = buffer;
-    return {};
+    size_t got = 0;
+    IoResult r = readFileStart(file, buffer, got);
+    if (r.ok())
+        r = wholePicture(got);
+    if (r.ok())
+        content = buffer;
+    return r;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 namespace orved {
 
+class SafeFile;
+
 inline constexpr int kFileYOffset = 1024;
 
 // The content of a picture file.
@@ -28,6 +30,13 @@ bool pictureFileExists(const std::string& path);
 // Reads the first 2048 bytes of the file. A shorter file fails with kIoReadBeyondEnd.
 // content is written only when the whole picture was read.
 IoResult readPictureFile(const std::string& path, FileContent& content);
+
+// Reads up to 2048 bytes from where the open file stands into content, fewer only at its
+// end; got says how many. Fails only when the read itself fails.
+IoResult readFileStart(SafeFile& file, FileContent& content, size_t& got);
+
+// The whole picture from those bytes: fails with kIoReadBeyondEnd when fewer than 2048 came.
+IoResult wholePicture(size_t got);
 
 // The same for a file that belongs to this program alone (an autosave): read only when it is
 // a regular file of this user with no other name, opened without following a link; anything

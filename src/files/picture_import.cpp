@@ -33,6 +33,12 @@ IldaFile::IldaFile(const std::string& path)
     m_scan = scanIlda(*m_source);
 }
 
+IldaFile::IldaFile(std::unique_ptr<FileSource> source) : m_source(std::move(source))
+{
+    if (m_source)
+        m_scan = scanIlda(*m_source);
+}
+
 int IldaFile::firstLitFrame() const
 {
     return m_source ? static_cast<int>(orved::firstLitFrame(*m_source, m_scan.frames)) + 1 : 1;

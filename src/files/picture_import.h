@@ -24,6 +24,8 @@ IoResult readOvpPicture(const std::string& path, Picture& picture);
 class IldaFile {
 public:
     explicit IldaFile(const std::string& path);
+    // A file already open (the open command's, which found the show's magic in it).
+    explicit IldaFile(std::unique_ptr<FileSource> source);
 
     // False when the file could not be opened; io() says why.
     bool opened() const { return m_source != nullptr; }

@@ -10,9 +10,10 @@ void ToUndo(Editor& ed)
     ed.SpeedButtonUndoEnabled = true;
 }
 
-void replacePicture(Editor& ed, const Points& x, const Points& y)
+void replacePicture(Editor& ed, const Points& x, const Points& y, Snapshot snapshot)
 {
-    ToUndo(ed);
+    if (snapshot == Snapshot::Take)
+        ToUndo(ed);
     ed.PointX = x;
     ed.PointY = y;
     ed.SpeedButton128Down = false;

@@ -25,21 +25,24 @@ SafeFile::SafeFile(const std::string& path, Kind kind)
             m_error = 0;
         return;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        m_error = errno;
+        ::close(fd);
+        return;
+    }
+    m_regular = S_ISREG(st.st_mode);
     if (kind != Kind::Any) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) {
-            m_error = errno;
-            ::close(fd);
-            return;
-        }
         m_folder = S_ISDIR(st.st_mode);
-        m_refused = !S_ISREG(st.st_mode) || (kind == Kind::Own && (st.st_uid != ::geteuid() || st.st_nlink != 1));
+        m_refused = !m_regular || (kind == Kind::Own && (st.st_uid != ::geteuid() || st.st_nlink != 1));
         if (m_refused) {
             ::close(fd);
             return;
         }
-        m_size = static_cast<uint64_t>(st.st_size);
     }
+    // Any kind may be a regular file, which a reader may then also read at an offset.
+    if (m_regular)
+        m_size = static_cast<uint64_t>(st.st_size);
     m_fd = fd;
 }
 

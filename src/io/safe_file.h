@@ -32,8 +32,10 @@ public:
     bool refused() const { return m_refused; }
     // What was refused is a folder.
     bool folder() const { return m_folder; }
-    // The size when opened (0 for Kind::Any, which does not look).
+    // The size when opened (0 for anything but a regular file).
     uint64_t size() const { return m_size; }
+    // What was opened is a regular file, so it can be read at any offset.
+    bool regular() const { return m_regular; }
 
     // n bytes from offset; false when they are not all there or the read failed.
     bool readAt(uint64_t offset, void* dst, size_t n) const;
@@ -46,6 +48,7 @@ private:
     int m_error = 0;
     bool m_refused = false;
     bool m_folder = false;
+    bool m_regular = false;
     uint64_t m_size = 0;
 };
 

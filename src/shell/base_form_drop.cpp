@@ -27,13 +27,20 @@ QString droppedFile(const QMimeData* mime)
     return mime->urls().first().toLocalFile();
 }
 
-// The formats a picture is read from, as the format table has them.
+// The formats a picture is read from, as the format table has them: a drawing goes to the
+// SVG import, a picture or a show to the open command.
 DroppedKind droppedKind(const QString& name)
 {
-    const std::string extension = fileExtension(QFile::encodeName(name).toStdString());
-    if (!isReadableExtension(extension))
-        return DroppedKind::None;
-    return extension == formatExtension(PictureFormat::Svg) ? DroppedKind::Svg : DroppedKind::Picture;
+    switch (readingOf(QFile::encodeName(name).toStdString())) {
+        case PictureReading::None:
+            return DroppedKind::None;
+        case PictureReading::Drawing:
+            return DroppedKind::Svg;
+        case PictureReading::PictureFile:
+        case PictureReading::IldaShow:
+            break;
+    }
+    return DroppedKind::Picture;
 }
 
 }  // namespace

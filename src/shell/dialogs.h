@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "shell/ilda_frame_question.h"
 #include "vector/drawing_commands.h"
@@ -61,6 +63,9 @@ public:
 
 // The file dialogs' entry for ILDA files.
 QString ildaFileFilter();
+
+// A file dialog's entries, made by the format table, as the dialog takes them.
+QStringList filterList(const std::vector<std::string>& filters);
 
 // The real dialogs.
 class QtDialogs : public Dialogs {

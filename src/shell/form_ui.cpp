@@ -54,10 +54,7 @@ std::optional<IldaFrameAnswer> FormUi::chooseIldaFrame(const IldaFile& file, int
 
 std::optional<ExportTarget> FormUi::exportPicFile(const std::vector<std::string>& filters)
 {
-    QStringList list;
-    for (const std::string& f : filters)
-        list << QString::fromStdString(f);
-    const std::optional<ExportAnswer> answer = m_form.dialogs().exportPicFile(&m_form, list);
+    const std::optional<ExportAnswer> answer = m_form.dialogs().exportPicFile(&m_form, filterList(filters));
     if (!answer)
         return std::nullopt;
     return ExportTarget{answer->name.toStdString(), answer->filter.toStdString()};

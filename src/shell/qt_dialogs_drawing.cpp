@@ -1,6 +1,7 @@
 // The dialogs of the drawing buttons: the SVG file, the margin of its picture, the text.
 #include <QFileDialog>
 
+#include "files/picture_encoders.h"
 #include "shell/dialogs.h"
 #include "shell/drawing_dialog.h"
 
@@ -8,8 +9,9 @@ namespace orved {
 
 std::optional<QString> QtDialogs::openSvgFile(QWidget* parent)
 {
-    const QString name = QFileDialog::getOpenFileName(parent, QStringLiteral("Импорт SVG"), QString(),
-                                                      QStringLiteral("Рисунок SVG (*.svg *.SVG);;Все файлы (*)"));
+    const QString name =
+        QFileDialog::getOpenFileName(parent, QStringLiteral("Импорт SVG"), QString(),
+                                     filterList(importFilters(PictureFormat::Svg)).join(QStringLiteral(";;")));
     if (name.isEmpty())
         return std::nullopt;
     return name;

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "files/picture_encoders.h"
 #include "shell/dialogs.h"
 #include "shell/qt_translations.h"
 
@@ -17,14 +18,9 @@ std::optional<QString> runPicDialog(QWidget* parent, QFileDialog::AcceptMode mod
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QString pictures = QStringLiteral("Картинка для Orvanta (*.ovp)");
     // Open also takes ILDA files (they come in through the ILDA import); Save writes pictures only.
-    if (mode == QFileDialog::AcceptOpen)
-        dialog.setNameFilters({QStringLiteral("Картинки и файлы ILDA (*.ovp *.ild *.ILD)"), pictures, ildaFileFilter(),
-                               QStringLiteral("Все файлы (*)")});
-    else
-        dialog.setNameFilter(pictures);
-    dialog.setDefaultSuffix(QStringLiteral("ovp"));
+    dialog.setNameFilters(filterList(mode == QFileDialog::AcceptOpen ? openPicFilters() : savePicFilters()));
+    dialog.setDefaultSuffix(QString::fromUtf8(formatExtension(PictureFormat::Ovp)));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!initialName.isEmpty())
         dialog.selectFile(initialName);
@@ -37,6 +33,14 @@ std::optional<QString> runPicDialog(QWidget* parent, QFileDialog::AcceptMode mod
 }
 
 }  // namespace
+
+QStringList filterList(const std::vector<std::string>& filters)
+{
+    QStringList list;
+    for (const std::string& f : filters)
+        list << QString::fromStdString(f);
+    return list;
+}
 
 std::optional<QString> QtDialogs::openPicFile(QWidget* parent)
 {

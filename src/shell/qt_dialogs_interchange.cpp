@@ -1,6 +1,7 @@
 // The dialogs of the interchange buttons: the ILDA file, its frame, the export file.
 #include <QFileDialog>
 
+#include "files/picture_encoders.h"
 #include "shell/dialogs.h"
 
 namespace orved {
@@ -13,13 +14,13 @@ const QString kImportTitle = QStringLiteral("Импорт ILDA");
 
 QString ildaFileFilter()
 {
-    return QStringLiteral("Файл ILDA (*.ild *.ILD)");
+    return QString::fromStdString(dialogFilter(PictureFormat::Ilda5));
 }
 
 std::optional<QString> QtDialogs::openIldaFile(QWidget* parent)
 {
-    const QString name = QFileDialog::getOpenFileName(parent, kImportTitle, QString(),
-                                                      ildaFileFilter() + QStringLiteral(";;Все файлы (*)"));
+    const QString name = QFileDialog::getOpenFileName(
+        parent, kImportTitle, QString(), filterList(importFilters(PictureFormat::Ilda5)).join(QStringLiteral(";;")));
     if (name.isEmpty())
         return std::nullopt;
     return name;

@@ -20,7 +20,6 @@ namespace {
 
 const QString kSaveChanges = QStringLiteral(" Записать последние изменения?");
 const QString kOverwrite = QStringLiteral("Файл с таким именем существует, переписать?");
-const QString kNotFound = QStringLiteral("Файл не найден !");
 
 // 2048 bytes in which every uninterpreted byte differs from the start value 127 and from
 // the other patterns.
@@ -135,7 +134,6 @@ private slots:
     void openReplacesEveryByte();
     void newPictureKeepsCarriedBytes();
     void longFileIsCutToOnePicture();
-    void failedOpenChangesNothing_data();
     void failedOpenChangesNothing();
     void failedSaveKeepsTarget_data();
     void failedSaveKeepsTarget();
@@ -255,26 +253,10 @@ void TestFileCommands::longFileIsCutToOnePicture()
     QCOMPARE(readAll(p), longFile.left(2048));
 }
 
-void TestFileCommands::failedOpenChangesNothing_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("1000 bytes") << "short"
-                                << "Read beyond end of file.";
-    QTest::newRow("empty file") << "empty"
-                                << "Read beyond end of file.";
-    QTest::newRow("missing file") << "missing" << kNotFound;
-    QTest::newRow("folder") << "folder" << kNotFound;
-    QTest::newRow("no read permission") << "unreadable"
-                                        << "File access denied.";
-    QTest::newRow("dialog cancelled") << "cancel"
-                                      << "";
-}
-
+// Every way an open fails is tested on the command (tests/files/test_open_command); here the
+// window shows the error box and the armed undo button.
 void TestFileCommands::failedOpenChangesNothing()
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, error);
     Fixture f;
     setMode(f.dir.path(), 0755);
     const QString pathA = f.file("a.ovp", pattern(1));
@@ -286,27 +268,10 @@ void TestFileCommands::failedOpenChangesNothing()
     const QByteArray image = fileImage(f.ed);
     const std::string title = f.ed.TitleFile;
 
-    QString target = f.path("bad.ovp");
-    if (kind == "short")
-        writeAll(target, pattern(5, 1000));
-    else if (kind == "empty")
-        writeAll(target, QByteArray());
-    else if (kind == "folder")
-        QDir(f.dir.path()).mkdir("bad.ovp");
-    else if (kind == "unreadable") {
-        writeAll(target, pattern(5));
-        setMode(target, 0000);
-    }
-    {
-        std::optional<Unprivileged> user;
-        if (kind == "unreadable" && !user.emplace().ok())
-            QSKIP("running as root without the right to take another user's identity");
-        if (kind == "cancel")
-            QTest::mouseClick(f.form.SpeedButtonOpenPic, Qt::LeftButton);
-        else
-            f.open(target);
-    }
-    QCOMPARE(f.dialogs->errors, error.isEmpty() ? QStringList() : QStringList{error});
+    const QString target = f.path("bad.ovp");
+    writeAll(target, pattern(5, 1000));
+    f.open(target);
+    QCOMPARE(f.dialogs->errors, QStringList{"Read beyond end of file."});
     QCOMPARE(pointBytes(f.ed), points);
     QCOMPARE(fileImage(f.ed), image);
     QCOMPARE(f.ed.TitleFile, title);

@@ -1,85 +1,29 @@
 // The interchange commands without a window: the ILDA import and the export driven by
 // scripted answers over real files, and what each answer or failure leaves behind.
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
 
+#include "common/test_files.h"
+#include "export/picture_png.h"
+#include "export/png_picture_encoder.h"
+#include "figures/figure_controls.h"
 #include "files/file_commands.h"
 #include "files/interchange_commands.h"
 #include "files/picture_import.h"
+#include "files/picture_svg.h"
+#include "files/scripted_file_ui.h"
 #include "ilda/ilda_builder.h"
 #include "ilda/ilda_messages.h"
+#include "ilda/ilda_writer.h"
 #include "vector/drawing_commands.h"
 
 using namespace orved;
 using namespace orved::testing;
 
 namespace {
-
-// Answers consumed in order; an empty queue means Cancel or No.
-class ScriptedInterchangeUi : public InterchangeUi {
-public:
-    std::deque<std::optional<std::string>> fileAnswers;
-    std::deque<std::optional<IldaFrameAnswer>> frameAnswers;
-    std::deque<std::optional<ExportTarget>> exportAnswers;
-    std::deque<bool> yesNoAnswers;
-    QList<int> frameCountsAsked;
-    QList<int> proposedFrames;
-    QStringList informations;
-    QStringList questions;
-    QStringList errors;
-
-    std::optional<std::string> openIldaFile() override { return take(fileAnswers); }
-    std::optional<IldaFrameAnswer> chooseIldaFrame(const IldaFile& file, int proposed) override
-    {
-        frameCountsAsked << file.frameCount();
-        proposedFrames << proposed;
-        return take(frameAnswers);
-    }
-    std::optional<ExportTarget> exportPicFile(const std::vector<std::string>&) override { return take(exportAnswers); }
-    // The drawing commands are tested on the window (tests/vector); never asked here.
-    std::optional<std::string> openSvgFile() override { return std::nullopt; }
-    std::optional<DrawingStrokes> decodeSvg(const std::string&) override { return std::nullopt; }
-    std::optional<DrawingPicture> chooseSvgMargin(const DrawingStrokes&) override { return std::nullopt; }
-    std::optional<TextChoice> askText() override { return std::nullopt; }
-    bool askYesNo(const std::string& text) override
-    {
-        questions << QString::fromStdString(text);
-        return take(yesNoAnswers).value_or(false);
-    }
-    void showError(const std::string& text) override { errors << QString::fromStdString(text); }
-    void showInformation(const std::string&, const std::string& text) override
-    {
-        informations << QString::fromStdString(text);
-    }
-
-private:
-    template <typename T>
-    static std::optional<T> take(std::deque<T>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        T a = q.front();
-        q.pop_front();
-        return a;
-    }
-    template <typename T>
-    static std::optional<T> take(std::deque<std::optional<T>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        const std::optional<T> a = q.front();
-        q.pop_front();
-        return a;
-    }
-};
-
-// Counts the redraws the commands ask for.
-struct CountingHost : EditorHost {
-    int restores = 0;
-    void FullReturn(Redraw mode) override { restores += mode == Redraw::Restore; }
-};
 
 // A raster encoder that always fails, as a full memory would make it.
 struct FailingPng : PngEncoder {
@@ -93,16 +37,6 @@ struct TaggingPng : PngEncoder {
         return {'P', uint8_t(scale), p.x[0], p.y[0]};
     }
 };
-
-Picture pictureOf(const std::vector<TestPoint>& frame)
-{
-    Picture p;
-    for (int i = 0; i < 256; ++i) {
-        p.x[i] = static_cast<uint8_t>((frame[i].x + 32640) / 256);
-        p.y[i] = static_cast<uint8_t>((32640 - frame[i].y) / 256);
-    }
-    return p;
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -123,18 +57,23 @@ private slots:
     void init();
     void import_data();
     void import();
+    void importChoosesTheFrame();
+    void importReportedOnce_data();
+    void importReportedOnce();
+    void importErrors_data();
+    void importErrors();
     void resolveExport_data();
     void resolveExport();
     void exportWritesTheChosenKind();
     void exportDeclinedOrFailedKeepsTheFile();
+    void exportFormats_data();
+    void exportFormats();
+    void exportAsksBeforeOverwriting();
+    void exportWriteError();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
-    void write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-    }
+    void write(const QString& name, const QByteArray& bytes) const { writeTestFile(*m_dir, name, bytes); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -191,8 +130,9 @@ void TestInterchangeCommands::import()
     ed.PointX.fill(9);
     ed.FigureType = FigureKind::Star;
     ed.FigureButtonDown = FigureButton::Stars;
+    ed.SpeedButtonUndoEnabled = false;  // the undo button greyed: a cancel must not arm it
     const EditorState before = ed;
-    ScriptedInterchangeUi ui;
+    ScriptedFileUi ui;
     if (!file.isEmpty())
         ui.fileAnswers.push_back(path(file).toStdString());
     for (int f : frames)
@@ -207,11 +147,12 @@ void TestInterchangeCommands::import()
     if (frameTaken == 0) {
         QCOMPARE(ed.PointX, before.PointX);
         QCOMPARE(ed.UndoX, before.UndoX);
+        QVERIFY(!ed.SpeedButtonUndoEnabled);
         QCOMPARE(ed.FigureType, FigureKind::Star);
         QCOMPARE(host.restores, 0);
         return;
     }
-    const Picture expected = pictureOf(gridFrame(frameTaken));
+    const Picture expected = gridPicture(gridFrame(frameTaken));
     QCOMPARE(ed.PointX, expected.x);
     QCOMPARE(ed.PointY, expected.y);
     QCOMPARE(ed.UndoX, before.PointX);
@@ -220,10 +161,114 @@ void TestInterchangeCommands::import()
     QCOMPARE(host.restores, 1);
 }
 
+// The frame answered is the one taken, whatever the formats of the frames around it.
+void TestInterchangeCommands::importChoosesTheFrame()
+{
+    IldaBuilder b;
+    b.frame(5, gridFrame(1)).palette({{9, 9, 9}}).frame(1, gridFrame(2), 1).frame(0, gridFrame(3), 2).end();
+    write("mixed.ild", b.toByteArray());
+    Editor ed;
+    ScriptedFileUi ui;
+    ui.fileAnswers = {path("mixed.ild").toStdString(), path("mixed.ild").toStdString()};
+    ui.frameAnswers = {IldaFrameAnswer{3, false}, IldaFrameAnswer{2, false}};
+    QCOMPARE(importIlda(ed, ui), ImportResult::Imported);
+    QCOMPARE(ui.frameCountsAsked, QList<int>{3});
+    QCOMPARE(ed.PointX, gridPicture(gridFrame(3)).x);
+    QCOMPARE(ed.PointY, gridPicture(gridFrame(3)).y);
+    QCOMPARE(importIlda(ed, ui), ImportResult::Imported);
+    QCOMPARE(ed.PointX, gridPicture(gridFrame(2)).x);
+    QCOMPARE(ed.PointY, gridPicture(gridFrame(2)).y);
+    QVERIFY(ui.errors.isEmpty());
+}
+
+void TestInterchangeCommands::importReportedOnce_data()
+{
+    QTest::addColumn<bool>("keepOrder");
+    QTest::addColumn<int>("nextX");  // where the picture goes after the end of the first dash
+    QTest::addColumn<int>("nextY");
+    QTest::addColumn<QString>("share");
+    QTest::newRow("short joins") << false << 100 << 50 << "30,8";
+    QTest::newRow("the file's order") << true << 10 << 50 << "52,3";
+}
+
+// Two dashes drawn the same way round, with dark moves: the question comes up for the order
+// of the strokes, and the import says once what it changed.
+void TestInterchangeCommands::importReportedOnce()
+{
+    QFETCH(bool, keepOrder);
+    QFETCH(int, nextX);
+    QFETCH(int, nextY);
+    QFETCH(QString, share);
+    const std::vector<TestPoint> dashes = twoDashes();
+    IldaBuilder b;
+    write("dashes.ild", b.frame(5, dashes).end().toByteArray());
+    Editor ed;
+    ScriptedFileUi ui;
+    ui.fileAnswers = {path("dashes.ild").toStdString()};
+    ui.frameAnswers = {IldaFrameAnswer{1, keepOrder}};
+    QCOMPARE(importIlda(ed, ui), ImportResult::Imported);
+    QCOMPARE(ui.frameCountsAsked, QList<int>{1});
+    QCOMPARE(ui.informations,
+             QStringList{"Импорт ILDA: Картинка отличается от кадра ILDA:\n— 2 погашенных перехода луча стали "
+                         "светящимися линиями (" +
+                         share + " % длины пути)."});
+    int end = -1;
+    for (int i = 0; i < 256; ++i)
+        if (ed.PointX[i] == 100 && ed.PointY[i] == 10)
+            end = i;
+    QVERIFY(end >= 0);
+    QCOMPARE(int(ed.PointX[(end + 1) % 256]), nextX);
+    QCOMPARE(int(ed.PointY[(end + 1) % 256]), nextY);
+    QVERIFY(ui.errors.isEmpty());
+}
+
+void TestInterchangeCommands::importErrors_data()
+{
+    QTest::addColumn<QByteArray>("content");  // null: no file at all
+    QTest::addColumn<QString>("error");
+    IldaBuilder b;
+    QTest::newRow("missing file") << QByteArray() << "Файл не найден !";
+    QTest::newRow("empty file") << QByteArray("") << "Файл пуст.";
+    QTest::newRow("not ILDA") << QByteArray("GIF89a, not a laser show")
+                              << "Это не файл ILDA: раздел не начинается с подписи «ILDA» (смещение 0).";
+    QTest::newRow("header cut short") << b.header(5, 256).cut(4).toByteArray()
+                                      << "Файл ILDA обрезан: заголовок раздела неполон (смещение 0).";
+    b = {};
+    QTest::newRow("records past the end")
+        << b.header(5, 60000).record(5, {}).toByteArray()
+        << "Файл ILDA обрезан: в разделе меньше записей, чем указано в заголовке (смещение 0).";
+    b = {};
+    QTest::newRow("end header only") << b.end().toByteArray() << "В файле ILDA нет ни одного кадра с точками.";
+    b = {};
+    QTest::newRow("every point blanked") << b.frame(4, {{1, 1, 1, true}, {9, 9, 9, true}}).toByteArray()
+                                         << "В кадре нет видимых точек: все точки погашены.";
+}
+
+// A file that cannot be used is named in an error box and the picture stays as it was.
+void TestInterchangeCommands::importErrors()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    Editor ed;
+    ed.PointX.fill(9);
+    ed.FigureType = FigureKind::Star;
+    const EditorState before = ed;
+    if (!content.isNull())
+        write("bad.ild", content);
+    ScriptedFileUi ui;
+    ui.fileAnswers = {path(content.isNull() ? "none.ild" : "bad.ild").toStdString()};
+    QCOMPARE(importIlda(ed, ui), ImportResult::Failed);
+    QCOMPARE(ui.errors, QStringList{error});
+    QCOMPARE(ed.PointX, before.PointX);
+    QCOMPARE(ed.PointY, before.PointY);
+    QCOMPARE(ed.UndoX, before.UndoX);
+    QCOMPARE(ed.FigureType, before.FigureType);
+}
+
 void TestInterchangeCommands::resolveExport_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("filter");  // index into kExportChoices; -1: a text no entry has
+    QTest::addColumn<int>("filter");  // index into exportChoices(); -1: a text no entry has
     QTest::addColumn<QString>("resolved");
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("scale");
@@ -244,7 +289,7 @@ void TestInterchangeCommands::resolveExport()
     QFETCH(int, format);
     QFETCH(int, scale);
     std::string n = name.toStdString();
-    const ExportChoice c = orved::resolveExport(n, filter < 0 ? "?" : exportFilter(kExportChoices[filter]));
+    const ExportChoice c = orved::resolveExport(n, filter < 0 ? "?" : exportFilter(exportChoices()[filter]));
     QCOMPARE(QString::fromStdString(n), resolved);
     QCOMPARE(static_cast<int>(c.format), format);
     QCOMPARE(c.scale, scale);
@@ -259,9 +304,9 @@ void TestInterchangeCommands::exportWritesTheChosenKind()
         ed.PointX[i] = static_cast<uint8_t>(i);
         ed.PointY[i] = static_cast<uint8_t>(255 - i);
     }
-    ScriptedInterchangeUi ui;
-    ui.exportAnswers.push_back(ExportTarget{path("show").toStdString(), exportFilter(kExportChoices[1])});
-    ui.exportAnswers.push_back(ExportTarget{path("big").toStdString(), exportFilter(kExportChoices[4])});
+    ScriptedFileUi ui;
+    ui.exportAnswers.push_back(ExportTarget{path("show").toStdString(), exportFilter(exportChoices()[1])});
+    ui.exportAnswers.push_back(ExportTarget{path("big").toStdString(), exportFilter(exportChoices()[4])});
     const TaggingPng png;
     QCOMPARE(exportPicture(ed, ui, png), ExportResult::Exported);
     QCOMPARE(exportPicture(ed, ui, png), ExportResult::Exported);
@@ -280,20 +325,113 @@ void TestInterchangeCommands::exportDeclinedOrFailedKeepsTheFile()
 {
     write("old.svg", "old");
     Editor ed;
-    ScriptedInterchangeUi ui;
-    const ExportTarget target{path("old.svg").toStdString(), exportFilter(kExportChoices[3])};
+    ScriptedFileUi ui;
+    const ExportTarget target{path("old.svg").toStdString(), exportFilter(exportChoices()[3])};
     ui.exportAnswers = {target};
     ui.yesNoAnswers = {false};
     QCOMPARE(exportPicture(ed, ui, FailingPng()), ExportResult::Declined);
     QCOMPARE(ui.questions, QStringList{QString::fromUtf8(kTextOverwrite)});
     QCOMPARE(readAll(path("old.svg")), QByteArray("old"));
 
-    ui.exportAnswers = {ExportTarget{path("old.png").toStdString(), exportFilter(kExportChoices[3])}};
+    ui.exportAnswers = {ExportTarget{path("old.png").toStdString(), exportFilter(exportChoices()[3])}};
     write("old.png", "old");
     ui.yesNoAnswers = {true};
     QCOMPARE(exportPicture(ed, ui, FailingPng()), ExportResult::Failed);
     QCOMPARE(ui.errors, QStringList{QString::fromStdString(ioErrorMessage(ioResultFromErrno(EIO)))});
     QCOMPARE(readAll(path("old.png")), QByteArray("old"));
+}
+
+void TestInterchangeCommands::exportFormats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");  // the file name that gets written
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("scale");
+    const QString ilda5 = "ILDA, формат 5: цвет (*.ild)";
+    const QString ilda1 = "ILDA, формат 1: палитра, для старых проигрывателей (*.ild)";
+    QTest::newRow("format 5") << "pic.ild" << ilda5 << "pic.ild"
+                              << "ild5" << 1;
+    QTest::newRow("format 1") << "pic.ild" << ilda1 << "pic.ild"
+                              << "ild1" << 1;
+    QTest::newRow("suffix from the filter") << "pic" << ilda1 << "pic.ild"
+                                            << "ild1" << 1;
+    QTest::newRow("SVG") << "pic"
+                         << "Рисунок SVG (*.svg)"
+                         << "pic.svg"
+                         << "svg" << 1;
+    QTest::newRow("suffix over the filter") << "pic.svg" << ilda5 << "pic.svg"
+                                            << "svg" << 1;
+    QTest::newRow("PNG") << "pic.png"
+                         << "Рисунок PNG 256×256 (*.png)"
+                         << "pic.png"
+                         << "png" << 1;
+    QTest::newRow("PNG enlarged") << "big"
+                                  << "Рисунок PNG 1024×1024 (*.png)"
+                                  << "big.png"
+                                  << "png" << 4;
+}
+
+// The picture goes out as chosen, through the real raster encoder; nothing in the editor
+// changes.
+void TestInterchangeCommands::exportFormats()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QString, kind);
+    QFETCH(int, scale);
+    Editor ed;
+    SpeedButtonStarsClick(ed);  // a star, as the star button draws it
+    const EditorState before = ed;
+    ScriptedFileUi ui;
+    ui.exportAnswers = {ExportTarget{path(name).toStdString(), filter.toStdString()}};
+    QCOMPARE(exportPicture(ed, ui, PngPictureEncoder()), ExportResult::Exported);
+    QVERIFY(ui.errors.isEmpty());
+    QVERIFY(ui.questions.isEmpty());
+    const QByteArray bytes = readAll(path(written));
+    if (kind.startsWith("ild")) {
+        IldaWriteOptions o;
+        o.format = kind == "ild1" ? 1 : 5;
+        o.name = "pic";
+        QCOMPARE(bytes, bytesOf(writeIldaPicture(ed.PointX, ed.PointY, o)));
+    } else if (kind == "svg") {
+        QCOMPARE(bytes.toStdString(), pictureSvg(ed.PointX, ed.PointY, scale));
+    } else {
+        const QImage image = QImage::fromData(bytes, "PNG");
+        QCOMPARE(image.size(), QSize(256 * scale, 256 * scale));
+        const int s = scale > 1 ? scale / 2 : 0;  // the centre of the point's square
+        QCOMPARE(image.pixel(ed.PointX[0] * scale + s, ed.PointY[0] * scale + s) & 0xFFFFFF, 0x00FF00u);
+        QCOMPARE(image.pixel(2, 2) & 0xFFFFFF, 0u);
+        QCOMPARE(image.dotsPerMeterX(), kPngDotsPerMeter);  // as ovptool writes it
+    }
+    QCOMPARE(ed.PointX, before.PointX);
+    QCOMPARE(ed.SpeedButtonUndoEnabled, before.SpeedButtonUndoEnabled);
+}
+
+// No keeps the file; asked again, Yes writes it.
+void TestInterchangeCommands::exportAsksBeforeOverwriting()
+{
+    write("old.ild", "old content");
+    Editor ed;
+    ScriptedFileUi ui;
+    const ExportTarget target{path("old.ild").toStdString(), std::string()};
+    ui.exportAnswers = {target, target};
+    ui.yesNoAnswers = {false, true};
+    QCOMPARE(exportPicture(ed, ui, PngPictureEncoder()), ExportResult::Declined);
+    QCOMPARE(ui.questions, QStringList{"Файл с таким именем существует, переписать?"});
+    QCOMPARE(readAll(path("old.ild")), QByteArray("old content"));
+    QCOMPARE(exportPicture(ed, ui, PngPictureEncoder()), ExportResult::Exported);
+    QVERIFY(readAll(path("old.ild")).startsWith("ILDA"));
+}
+
+void TestInterchangeCommands::exportWriteError()
+{
+    Editor ed;
+    ScriptedFileUi ui;
+    ui.exportAnswers = {ExportTarget{path("no/such/folder/pic.ild").toStdString(), std::string()}};
+    QCOMPARE(exportPicture(ed, ui, PngPictureEncoder()), ExportResult::Failed);
+    QCOMPARE(ui.errors, QStringList{"Invalid filename."});
 }
 
 QTEST_APPLESS_MAIN(TestInterchangeCommands)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ilda/ilda_format.h"
+#include "model/picture.h"
 
 namespace orved::testing {
 
@@ -128,6 +129,29 @@ inline std::vector<TestPoint> gridFrame(int seed)
     for (int i = 0; i < 256; ++i)
         pts.push_back({gridX((i * 7 + seed) % 256), gridY((i * 13 + 3 * seed) % 256)});
     return pts;
+}
+
+// The picture a frame on the byte grid stands for, point for point.
+inline Picture gridPicture(const std::vector<TestPoint>& frame)
+{
+    Picture p;
+    for (size_t i = 0; i < p.x.size(); ++i) {
+        p.x[i] = static_cast<uint8_t>((frame[i].x + 32640) / 256);
+        p.y[i] = static_cast<uint8_t>((32640 - frame[i].y) / 256);
+    }
+    return p;
+}
+
+// Two dashes 90 long, both drawn left to right, 40 apart, each after a dark move.
+inline std::vector<TestPoint> twoDashes()
+{
+    std::vector<TestPoint> dashes;
+    for (int y : {10, 50}) {
+        dashes.push_back({gridX(10), gridY(y), 0, true});
+        for (int x = 10; x <= 100; x += 2)
+            dashes.push_back({gridX(x), gridY(y)});
+    }
+    return dashes;
 }
 
 }  // namespace orved::testing

@@ -242,13 +242,7 @@ void TestOvptool::importReport()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, err);
-    // Two dashes 90 long, both drawn left to right, 40 apart.
-    std::vector<TestPoint> dashes;
-    for (int y : {10, 50}) {
-        dashes.push_back({gridX(10), gridY(y), 0, true});
-        for (int x = 10; x <= 100; x += 2)
-            dashes.push_back({gridX(x), gridY(y)});
-    }
+    const std::vector<TestPoint> dashes = twoDashes();
     IldaBuilder b;
     write("dashes.ild", b.frame(5, dashes).end().toByteArray());
     const ToolRun r = run(QStringList{"convert", "dashes.ild", "d.ovp"} + options);

@@ -71,7 +71,7 @@ int commandInfo(const std::vector<std::string>& argv)
         throw UsageError("info takes one file");
     const std::string& path = args.positional()[0];
     checkInputOptions(path, args);
-    if (orved::fileExtension(path) != "ild") {
+    if (orved::readingOf(path) != orved::PictureReading::IldaShow) {
         const Picture p = readPicture(path, args);
         std::cout << "file: " << printable(path) << '\n';
         printPicture(p, args);

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "files/picture_encoders.h"
 #include "laser/link/dac_discovery.h"
 #include "laser/link/ether_dream_link.h"
 #include "picture_io.h"
@@ -43,18 +44,12 @@ void splitAddress(const std::string& text, std::string& host, uint16_t& port)
         throw UsageError("--dac needs HOST or HOST:PORT");
 }
 
-bool endsWith(const std::string& s, const std::string& tail)
-{
-    return s.size() >= tail.size() &&
-           std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) { return std::tolower(a) == b; });
-}
-
 // The frames to play: an ILDA file's, each as it is, or the picture's one frame. A picture
 // that would hold the beam still is refused before anything is sent.
 std::vector<orved::LaserFrame> framesToPlay(const std::string& path, const Args& args)
 {
     std::vector<orved::LaserFrame> frames;
-    if (endsWith(path, ".ild")) {
+    if (orved::readingOf(path) == orved::PictureReading::IldaShow) {
         const orved::IldaFile in = openIldaInput(path);
         std::vector<orved::IldaPoint> points;
         for (int f = 1; f <= in.frameCount(); ++f)

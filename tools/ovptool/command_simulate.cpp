@@ -45,9 +45,9 @@ int commandSimulate(const std::vector<std::string>& argv)
     const std::string out = args.value("--output");
     if (out.empty())
         throw UsageError("simulate needs -o FILE.png");
-    if (orved::fileExtension(out) != "png")
+    if (const orved::PictureFormatInfo* f = orved::formatOfFile(out); !f || f->format != orved::PictureFormat::Png)
         throw UsageError("cannot write '" + out + "': the simulation is written as a .png image");
-    const bool ilda = orved::fileExtension(path) == "ild";
+    const bool ilda = orved::readingOf(path) == orved::PictureReading::IldaShow;
     if (args.flag("--picture") && !ilda)
         throw UsageError("option --picture applies only to ILDA input");
     const ScanSettings settings = scanSettings(args);

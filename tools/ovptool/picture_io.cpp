@@ -43,14 +43,14 @@ Rgb parseColour(const std::string& text)
 
 void checkInputOptions(const std::string& path, const Args& args)
 {
-    const std::string ext = fileExtension(path);
-    if (!isReadableExtension(ext))
+    const PictureReading reading = readingOf(path);
+    if (reading == PictureReading::None)
         throw UsageError("cannot read " + quoted(path) + ": input must be an " + extensionsText(true) + " file");
-    if (args.has("--frame") && ext != "ild")
+    if (args.has("--frame") && reading != PictureReading::IldaShow)
         throw UsageError("option --frame applies only to ILDA input");
-    if (args.has("--margin") && ext != "svg")
+    if (args.has("--margin") && reading != PictureReading::Drawing)
         throw UsageError("option --margin applies only to SVG input");
-    if (args.has("--keep-order") && ext != "ild")
+    if (args.has("--keep-order") && reading != PictureReading::IldaShow)
         throw UsageError("option --keep-order applies only to ILDA input");
     args.number("--frame", 1, 65536, 1);
     args.number("--margin", 0, kMaxMargin, kDefaultMargin);
@@ -58,12 +58,12 @@ void checkInputOptions(const std::string& path, const Args& args)
 
 void checkOutputOptions(const std::string& path, const Args& args)
 {
-    const std::string ext = fileExtension(path);
-    if (!formatForExtension(ext))
+    const PictureFormatInfo* out = formatOfFile(path);
+    if (!out)
         throw UsageError("cannot write " + quoted(path) + ": output must be an " + extensionsText(false) + " file");
-    if ((args.has("--format") || args.has("--color")) && ext != "ild")
+    if ((args.has("--format") || args.has("--color")) && !isIlda(out->format))
         throw UsageError("options --format and --color apply only to ILDA output");
-    if (args.has("--scale") && ext != "svg" && ext != "png")
+    if (args.has("--scale") && !out->scaled)
         throw UsageError("option --scale applies only to SVG and PNG output");
     const std::string format = args.value("--format", "5");
     if (format != "5" && format != "1")
@@ -115,51 +115,73 @@ IldaProblem loadFrame(const std::string& path, const IldaFile& in, int frame, co
     return problem;
 }
 
-Picture readPicture(const std::string& path, const Args& args)
+namespace {
+
+Picture readPictureFile(const std::string& path)
 {
     Picture p;
-    if (fileExtension(path) == "ovp") {
-        const IoResult r = readOvpPicture(path, p);
-        if (r.code == kIoReadBeyondEnd && !r.systemCode)
-            throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
-        if (!r.ok())
-            throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
-        return p;
-    }
-    if (fileExtension(path) == "svg") {
-        const FontSession fonts;  // the decoding process's answer comes through its event loop
-        QByteArray bytes;
-        int64_t detail = 0;
-        DrawingProblem problem = readSvgFile(path, bytes, &detail);
-        DrawingPicture made;
-        if (problem == DrawingProblem::None) {
-            // Made into strokes by the editor's decoding process, under its limits.
-            const DrawingStrokes drawing = decodeDrawingInChild(bytes);
-            if (!drawing.failure.empty())
-                throw Failure(quoted(path) + ": the decoding process failed: " + drawing.failure);
-            problem = drawing.problem;
-            detail = drawing.detail;
-            if (problem == DrawingProblem::None)
-                problem = strokesToDrawingPicture(drawing.strokes,
-                                                  args.number("--margin", 0, kMaxMargin, kDefaultMargin), made);
-            addDrawingChanges(drawing, made.report);
-        }
-        const ChangeReport& report = made.report;
-        p.x = made.x;
-        p.y = made.y;
-        if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)
-            throw Failure("cannot read " + quoted(path) + ": " + drawingProblemTextEn(problem, detail));
-        if (problem != DrawingProblem::None)
-            throw Failure(quoted(path) + ": " + drawingProblemTextEn(problem, detail));
-        if (report.changed())
-            std::cerr << "ovptool: " << quoted(path) << ": " << drawingReportTextEn(report) << '\n';
-        return p;
-    }
+    const IoResult r = readOvpPicture(path, p);
+    if (r.code == kIoReadBeyondEnd && !r.systemCode)
+        throw Failure(quoted(path) + " is not a picture file: it is shorter than 2048 bytes");
+    if (!r.ok())
+        throw Failure("cannot read " + quoted(path) + ": " + ioErrorText(r));
+    return p;
+}
+
+Picture readIldaShow(const std::string& path, const Args& args)
+{
+    Picture p;
     const IldaFile in = openIldaInput(path);
     const int frame = chosenFrame(path, in, args);
     if (const IldaProblem problem = loadFrame(path, in, frame, args, p); problem != IldaProblem::None)
         throw Failure(quoted(path) + ", frame " + std::to_string(frame) + ": " + ildaProblemTextEn(problem, 0));
     return p;
+}
+
+Picture readDrawing(const std::string& path, const Args& args)
+{
+    const FontSession fonts;  // the decoding process's answer comes through its event loop
+    QByteArray bytes;
+    int64_t detail = 0;
+    DrawingProblem problem = readSvgFile(path, bytes, &detail);
+    DrawingPicture made;
+    if (problem == DrawingProblem::None) {
+        // Made into strokes by the editor's decoding process, under its limits.
+        const DrawingStrokes drawing = decodeDrawingInChild(bytes);
+        if (!drawing.failure.empty())
+            throw Failure(quoted(path) + ": the decoding process failed: " + drawing.failure);
+        problem = drawing.problem;
+        detail = drawing.detail;
+        if (problem == DrawingProblem::None)
+            problem =
+                strokesToDrawingPicture(drawing.strokes, args.number("--margin", 0, kMaxMargin, kDefaultMargin), made);
+        addDrawingChanges(drawing, made.report);
+    }
+    if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)
+        throw Failure("cannot read " + quoted(path) + ": " + drawingProblemTextEn(problem, detail));
+    if (problem != DrawingProblem::None)
+        throw Failure(quoted(path) + ": " + drawingProblemTextEn(problem, detail));
+    if (made.report.changed())
+        std::cerr << "ovptool: " << quoted(path) << ": " << drawingReportTextEn(made.report) << '\n';
+    return Picture{made.x, made.y};
+}
+
+}  // namespace
+
+Picture readPicture(const std::string& path, const Args& args)
+{
+    // The reader is the one the format table names for the file.
+    switch (readingOf(path)) {
+        case PictureReading::PictureFile:
+            return readPictureFile(path);
+        case PictureReading::IldaShow:
+            return readIldaShow(path, args);
+        case PictureReading::Drawing:
+            return readDrawing(path, args);
+        case PictureReading::None:
+            break;
+    }
+    throw UsageError("cannot read " + quoted(path) + ": input must be an " + extensionsText(true) + " file");
 }
 
 void writePicture(const std::string& path, const Picture& p, const Args& args)
