@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "files/picture_file.h"
-#include "files/undo.h"
 #include "io/byte_source.h"
+#include "model/undo.h"
 
 namespace orved {
 

@@ -12,7 +12,7 @@
 #include "files/avtosave_recovery.h"
 #include "files/file_commands.h"
 #include "files/file_faults.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/speed_button.h"
 

@@ -9,7 +9,7 @@
 #include "common/test_files.h"
 #include "files/autosave.h"
 #include "files/file_faults.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/speed_button.h"
 

@@ -11,10 +11,10 @@
 #include <ctime>
 #include <optional>
 
-#include "files/atomic_file.h"
 #include "files/file_faults.h"
-#include "files/io_error.h"
 #include "files/picture_file.h"
+#include "io/atomic_file.h"
+#include "io/io_error.h"
 
 using namespace orved;
 using namespace orved::testing;
