@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/file_faults.h"
 #include "common/main_window.h"
 #include "common/ovp_bytes.h"
 #include "common/test_files.h"
 #include "files/autosave.h"
-#include "files/file_faults.h"
 #include "model/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/speed_button.h"
@@ -68,7 +68,7 @@ struct Fixture {
     QString file(const QString& name, const QByteArray& bytes)
     {
         const QString p = path(name);
-        writeAll(p, bytes);
+        writeFileBytes(p, bytes);
         return p;
     }
     void open(const QString& p)
@@ -288,13 +288,13 @@ void TestFileCommands::failedOpenChangesNothing()
 
     QString target = f.path("bad.ovp");
     if (kind == "short")
-        writeAll(target, pattern(5, 1000));
+        writeFileBytes(target, pattern(5, 1000));
     else if (kind == "empty")
-        writeAll(target, QByteArray());
+        writeFileBytes(target, QByteArray());
     else if (kind == "folder")
         QDir(f.dir.path()).mkdir("bad.ovp");
     else if (kind == "unreadable") {
-        writeAll(target, pattern(5));
+        writeFileBytes(target, pattern(5));
         setMode(target, 0000);
     }
     {
@@ -351,7 +351,7 @@ void TestFileCommands::failedSaveKeepsTarget()
     } else if (kind == "no-folder") {
         target = folder + "/none/old.ovp";
     } else {
-        writeAll(target, old);
+        writeFileBytes(target, old);
         setMode(target, kind == "readonly-file" ? 0444 : 0666);
     }
     if (kind == "readonly-folder")

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <deque>
 
+#include "common/test_files.h"
 #include "files/file_commands.h"
 #include "files/interchange_commands.h"
 #include "files/picture_import.h"
@@ -130,11 +131,7 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
-    void write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-    }
+    void write(const QString& name, const QByteArray& bytes) const { QVERIFY(writeFileBytes(path(name), bytes)); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
