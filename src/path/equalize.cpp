@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
+#include "model/picture.h"
 #include "model/undo.h"
 #include "path/path_resample.h"
 
@@ -18,9 +20,11 @@ namespace {
 // corner only where it really turns.
 constexpr double kStep = 0.25;
 
-// A spreading is repeated on its own result until it settles: rounding to whole units can
-// move a point by one unit and shift a corner, and the next pass starts from those points.
-constexpr int kPasses = 8;
+// A spreading is repeated on its own result until it settles: rounding to whole units moves
+// points and so the corners found and the share of each piece, and the next pass starts from
+// those points. Most pictures settle in two or three passes; some go round a cycle of a few
+// pictures, which shows after twenty passes at most on every figure we tried.
+constexpr int kPasses = 64;
 
 double segmentLength(const Points& x, const Points& y, int i)
 {
@@ -60,10 +64,10 @@ void spreadOnce(Points& x, Points& y)
 }
 
 // Every point where it was, give or take the one unit of rounding to the grid.
-bool withinRounding(const Points& ax, const Points& ay, const Points& bx, const Points& by)
+bool withinRounding(const Picture& a, const Picture& b)
 {
     for (int i = 0; i < kPointCount; ++i)
-        if (std::abs(ax[i] - bx[i]) > 1 || std::abs(ay[i] - by[i]) > 1)
+        if (std::abs(a.x[i] - b.x[i]) > 1 || std::abs(a.y[i] - b.y[i]) > 1)
             return false;
     return true;
 }
@@ -105,14 +109,28 @@ std::vector<bool> joinSegments(const Points& x, const Points& y)
 
 void equalizePoints(Points& x, Points& y)
 {
+    std::vector<Picture> seen;
+    Picture p{x, y};
     for (int pass = 0; pass < kPasses; ++pass) {
-        Points nx = x, ny = y;
-        spreadOnce(nx, ny);
-        if (withinRounding(x, y, nx, ny))
-            return;  // already even: one more pass would only shuffle the rounding
-        x = nx;
-        y = ny;
+        Picture next = p;
+        spreadOnce(next.x, next.y);
+        if (withinRounding(p, next))
+            break;  // already even: one more pass would only shuffle the rounding
+        seen.push_back(p);
+        const auto again = std::find(seen.begin(), seen.end(), next);
+        if (again != seen.end()) {
+            // The passes go round in a cycle (a corner found on one pass and not on the
+            // next): its first picture in a fixed order, which leads round the same cycle
+            // and so is its own answer.
+            p = *std::min_element(again, seen.end(), [](const Picture& a, const Picture& b) {
+                return std::tie(a.x, a.y) < std::tie(b.x, b.y);
+            });
+            break;
+        }
+        p = next;
     }
+    x = p.x;
+    y = p.y;
 }
 
 void equalizePicture(Editor& ed)

@@ -21,9 +21,10 @@ std::vector<bool> joinSegments(const Points& x, const Points& y);
 
 // The points redistributed along their own closed path (point 256 back to point 1
 // included): corners and the ends of joins stay points, the others lie evenly between them
-// on the drawn lines, none on a join. A picture that is already even (a spreading would move
-// no point by more than the rounding to whole units) stays as it is, so a second run changes
-// nothing.
+// on the drawn lines, none on a join. The spreading is repeated until a picture is even (a
+// spreading would move no point by more than the rounding to whole units), or, when the
+// passes go round a cycle, to the cycle's first picture in a fixed order; either is its own
+// result, so a second run changes nothing.
 void equalizePoints(Points& x, Points& y);
 
 // The edit of the even-spacing button: snapshot, redistribution, figure generation and the

@@ -127,14 +127,14 @@ int shapeOf(const Picture& p, int i, const Strokes& strokes)
 }
 
 // A start figure as its button and scroll bars make it in a freshly started editor.
-Picture figure(FigureKind kind, int option, int mode, int size)
+Picture figure(FigureKind kind, int option, int mode, int size, int sizeY = -1)
 {
     Editor ed;
     ClearPicture(ed);
     ed.ScrollBarOption.Position = option;
     ed.ScrollBarMode.Position = mode;
     ed.ScrollBarGorzFigura.Position = size;
-    ed.ScrollBarVertFigura.Position = size;
+    ed.ScrollBarVertFigura.Position = sizeY < 0 ? size : sizeY;
     ed.FigureType = kind;
     FigureGreate(ed);
     return {ed.PointX, ed.PointY};
@@ -307,6 +307,10 @@ void TestEqualize::secondRunChangesNothing_data()
     QTest::newRow("circle mode 2") << figure(FigureKind::Circle, 1, 2, 200);
     QTest::newRow("Lissajous") << figure(FigureKind::Circle, 5, 3, 150);
     QTest::newRow("arc mode 12") << figure(FigureKind::Circle, 254, 12, 200);
+    // Rounding makes the passes over these go round in cycles of six to eight pictures.
+    QTest::newRow("Lissajous 68, mode 3") << figure(FigureKind::Circle, 68, 3, 200, 110);
+    QTest::newRow("Lissajous 136, mode 3") << figure(FigureKind::Circle, 136, 3, 255, 137);
+    QTest::newRow("polygon 187, mode 6") << figure(FigureKind::Polygon, 187, 6, 90, 55);
     for (int corners : {1, 2, 3, 4, 5, 7, 12})
         QTest::addRow("polygon %d", corners) << figure(FigureKind::Polygon, corners, 0, 200);
     QTest::newRow("small polygon") << figure(FigureKind::Polygon, 5, 0, 30);
