@@ -115,7 +115,7 @@ PACKAGES += $(CROSS_PACKAGES)
 # against this machine's. Tests that start this build's other programs (ovptool, the
 # decoding process) or need a window system stay on the build machine. Tests are chosen by
 # name, so a moved or added test of these rooms comes along.
-CROSS_TESTS := ^test_(figures_|picture_file|ilda_(reader|picture|strokes)|strokes?_|scan|equalize|full_return|editing_core|area_mode|beam_image|laser_frame|ether_dream_protocol)
+CROSS_TESTS := ^test_(figures_|picture_file|io_error|atomic_file|ilda_(reader|picture|strokes)|strokes?_|scan|equalize|full_return|editing_core|area_mode|beam_image|laser_frame|ether_dream_protocol)
 CROSS_TARGETS := ovptool sinus_table_check
 # The test programs among them (a test named like its program); read off the configured tree.
 cross_test_programs = $(shell ctest --test-dir build-$(1) -N -R '$(CROSS_TESTS)' | \

@@ -9,7 +9,7 @@
 #include "bench_ratio.h"
 #include "display/full_return.h"
 #include "figures/figure_controls.h"
-#include "files/undo.h"
+#include "model/undo.h"
 
 namespace {
 

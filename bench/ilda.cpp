@@ -11,9 +11,9 @@
 #include <string>
 
 #include "bench_ratio.h"
-#include "files/atomic_file.h"
 #include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_import.h"
+#include "io/atomic_file.h"
 #include "io/byte_source.h"
 
 using namespace orved;

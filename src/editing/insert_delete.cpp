@@ -1,7 +1,7 @@
 // Point insertion and deletion.
 #include "editing/insert_delete.h"
 
-#include "files/undo.h"
+#include "model/undo.h"
 
 namespace orved {
 

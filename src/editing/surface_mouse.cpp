@@ -7,7 +7,7 @@
 #include "editing/pixel_to_point.h"
 #include "editing/search_point.h"
 #include "figures/made_half.h"
-#include "files/undo.h"
+#include "model/undo.h"
 
 namespace orved {
 

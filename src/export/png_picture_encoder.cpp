@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "export/picture_png.h"
-#include "files/atomic_file.h"
+#include "io/atomic_file.h"
 
 namespace orved {
 

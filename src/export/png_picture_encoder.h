@@ -5,8 +5,8 @@
 #include <QImage>
 #include <string>
 
-#include "files/io_error.h"
 #include "files/picture_encoders.h"
+#include "io/io_error.h"
 
 namespace orved {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "figures/figure_greate.h"
-#include "files/undo.h"
+#include "model/undo.h"
 
 namespace orved {
 

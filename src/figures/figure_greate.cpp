@@ -5,7 +5,7 @@
 #include "figures/greate_cucle.h"
 #include "figures/made_half.h"
 #include "figures/simple_figures.h"
-#include "files/undo.h"
+#include "model/undo.h"
 
 namespace orved {
 

@@ -2,7 +2,7 @@
 #include "figures/normalizacia.h"
 
 #include "figures/made_half.h"
-#include "files/undo.h"
+#include "model/undo.h"
 
 namespace orved {
 

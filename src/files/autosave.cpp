@@ -1,8 +1,8 @@
 // The autosave tick.
 #include "files/autosave.h"
 
-#include "files/atomic_file.h"
 #include "files/picture_file.h"
+#include "io/atomic_file.h"
 
 namespace orved {
 

@@ -13,7 +13,7 @@
 
 #include "files/autosave.h"
 #include "files/picture_file.h"
-#include "files/undo.h"
+#include "model/undo.h"
 
 namespace orved {
 

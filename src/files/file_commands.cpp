@@ -6,8 +6,8 @@
 
 #include "files/picture_file.h"
 #include "files/picture_import.h"
-#include "files/undo.h"
 #include "io/byte_source.h"
+#include "model/undo.h"
 
 namespace orved {
 

@@ -5,9 +5,9 @@
 #include "files/import_source.h"
 #include "files/picture_file.h"
 #include "files/picture_import.h"
-#include "files/undo.h"
 #include "ilda/ilda_import.h"
 #include "ilda/ilda_messages.h"
+#include "model/undo.h"
 
 namespace orved {
 

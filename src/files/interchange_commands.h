@@ -8,7 +8,7 @@
 
 #include "files/interchange_ui.h"
 #include "files/picture_encoders.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "ilda/ilda_reader.h"
 #include "model/editor_state.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "files/io_error.h"
+#include "io/io_error.h"
 
 namespace orved {
 

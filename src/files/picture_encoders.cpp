@@ -5,10 +5,10 @@
 #include <cctype>
 #include <cerrno>
 
-#include "files/atomic_file.h"
 #include "files/picture_file.h"
 #include "files/picture_svg.h"
 #include "ilda/ilda_writer.h"
+#include "io/atomic_file.h"
 
 namespace orved {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/io_error.h"
 #include "ilda/ilda_format.h"
+#include "io/io_error.h"
 #include "model/picture.h"
 
 namespace orved {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "files/atomic_file.h"
+#include "io/atomic_file.h"
 #include "io/safe_file.h"
 
 namespace orved {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "files/io_error.h"
 #include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_frame_summary.h"
 #include "ilda/ilda_reader.h"
 #include "io/byte_source.h"
+#include "io/io_error.h"
 #include "model/picture.h"
 
 namespace orved {

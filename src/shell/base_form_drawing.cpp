@@ -1,6 +1,6 @@
 // The drawing buttons of the toolbar: a picture from an SVG drawing, a picture from a line
 // of text, and even spacing of the points along the path.
-#include "editing/equalize.h"
+#include "path/equalize.h"
 #include "shell/base_form.h"
 #include "shell/form_ui.h"
 #include "vector/drawing_commands.h"

@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 
-#include "files/undo.h"
+#include "model/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/color_box.h"
 #include "shell/widgets/label.h"

@@ -2,7 +2,7 @@
 #include "vector/drawing_commands.h"
 
 #include "files/import_source.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
 

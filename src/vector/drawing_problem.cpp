@@ -3,8 +3,8 @@
 
 #include <cerrno>
 
-#include "files/io_error.h"
 #include "io/file_texts.h"
+#include "io/io_error.h"
 #include "path/change_report.h"
 #include "vector/svg_markup.h"
 

@@ -11,11 +11,18 @@
 
 namespace orved::testing {
 
+// The file at path made to hold exactly these bytes (created, or cut and rewritten); false
+// when it could not be written whole. Every test that writes a file of given bytes uses it.
+inline bool writeFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 inline QString writeTestFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    if (!writeFileBytes(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }

@@ -5,6 +5,7 @@
 #include "editing/area_mode.h"
 #include "editing/insert_delete.h"
 #include "editing/surface_mouse.h"
+#include "model/picture.h"
 
 using namespace orved;
 
@@ -16,13 +17,11 @@ struct DrawnPicture : EditorHost {
     void FullReturn(Redraw m) override
     {
         mode = static_cast<int>(m);
-        x = s.PointX;
-        y = s.PointY;
+        picture = {s.PointX, s.PointY};
     }
     const EditorState& s;
     int mode = -1;
-    Points x{};
-    Points y{};
+    Picture picture;
 };
 
 struct PointAt {
@@ -175,7 +174,7 @@ private slots:
             QVERIFY(ed.SpeedButtonUndoEnabled);
             QVERIFY(ed.UndoX == beforeX && ed.UndoY == beforeY);
             QCOMPARE(drawn.mode, 1);
-            QVERIFY(drawn.x == ed.PointX && drawn.y == ed.PointY);
+            QVERIFY(drawn.picture == (Picture{ed.PointX, ed.PointY}));
         }
         QCOMPARE(ed.CurrentPoint, current);
         if (half128)

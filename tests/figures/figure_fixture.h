@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "files/undo.h"
 #include "model/editor_state.h"
 #include "model/picture.h"
+#include "model/undo.h"
 
 namespace orved::testing {
 

@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/file_faults.h"
 #include "common/main_window.h"
 #include "common/ovp_bytes.h"
 #include "common/test_files.h"
 #include "files/avtosave_recovery.h"
 #include "files/file_commands.h"
-#include "files/file_faults.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/speed_button.h"
 
@@ -39,7 +39,7 @@ void leaveRun(const QString& folder, const QByteArray& bytes, PreviousEnd end)
     AvtoSaveSlot slot;
     QVERIFY(slot.claim(folder.toStdString()).ok());
     if (!bytes.isEmpty())
-        QVERIFY(writeAll(QString::fromStdString(slot.path()), bytes));
+        QVERIFY(writeFileBytes(QString::fromStdString(slot.path()), bytes));
     // A crash lets go of the lock without removing it, as abandon() does.
     if (end == PreviousEnd::Crash)
         slot.abandon();
@@ -145,7 +145,7 @@ void TestAvtoSaveRecovery::declineKeepsBackupNoAutosaveTouches()
     Start s;
     const QByteArray older = figureFile(2);
     const QByteArray work = figureFile(3);
-    QVERIFY(writeAll(s.path("OrvEdTmp-backup.ovp"), older));  // from an earlier crash
+    QVERIFY(writeFileBytes(s.path("OrvEdTmp-backup.ovp"), older));  // from an earlier crash
     leaveRun(s.dir.path(), work, PreviousEnd::Crash);
     s.start(false);
 
@@ -223,7 +223,7 @@ void TestAvtoSaveRecovery::fileArgumentAfterTheAnswer()
     Start s;
     const QByteArray work = figureFile(7);
     const QByteArray argument = figureFile(8);
-    QVERIFY(writeAll(s.path("given.ovp"), argument));
+    QVERIFY(writeFileBytes(s.path("given.ovp"), argument));
     leaveRun(s.dir.path(), work, PreviousEnd::Crash);
     s.start(restore, "given.ovp");
     QCOMPARE(s.dialogs->questions.size(), 1);
@@ -263,7 +263,7 @@ void TestAvtoSaveRecovery::fileArgumentThatCannotBeOpened()
     QFETCH(QString, message);
     Start s;
     if (!bytes.isEmpty())
-        QVERIFY(writeAll(s.path(name), bytes));
+        QVERIFY(writeFileBytes(s.path(name), bytes));
     s.start(std::nullopt, name);
     QCOMPARE(s.dialogs->errors, QStringList(message + "\n" + s.path(name)));
     QVERIFY(s.dialogs->questions.isEmpty());
@@ -364,7 +364,7 @@ void TestAvtoSaveRecovery::plantedFilesInSharedFolder()
         leaveRun(s.dir.path(), QByteArray(), PreviousEnd::Crash);
     }
     if (planted == "lock+link") {
-        QVERIFY(writeAll(s.path(".OrvEdTmp.ovp.lock"), "4242\n"));
+        QVERIFY(writeFileBytes(s.path(".OrvEdTmp.ovp.lock"), "4242\n"));
         setMode(s.path(".OrvEdTmp.ovp.lock"), 0666);
     }
     if (planted.endsWith("link") && planted != "hardlink")

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/file_faults.h"
 #include "files/avtosave_slot.h"
-#include "files/file_faults.h"
 
 using namespace orved;
 using namespace orved::testing;
@@ -215,7 +215,7 @@ void TestAvtoSaveSlot::foreignFilesArePassedBy()
     if (planted == "hardlink")
         QCOMPARE(::link(QFile::encodeName(secret).constData(), p.constData()), 0);
     if (planted == "foreign") {
-        QVERIFY(writeAll(path, "12345\n"));
+        QVERIFY(writeFileBytes(path, "12345\n"));
         setMode(path, 0666);
     }
     const QStringList before = entriesOf(dir.path());

@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/file_faults.h"
 #include "common/main_window.h"
 #include "common/ovp_bytes.h"
 #include "common/test_files.h"
 #include "files/autosave.h"
-#include "files/file_faults.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/speed_button.h"
 
@@ -67,7 +67,7 @@ struct Fixture {
     QString file(const QString& name, const QByteArray& bytes)
     {
         const QString p = path(name);
-        writeAll(p, bytes);
+        writeFileBytes(p, bytes);
         return p;
     }
     void open(const QString& p)
@@ -269,7 +269,7 @@ void TestFileCommands::failedOpenChangesNothing()
     const std::string title = f.ed.TitleFile;
 
     const QString target = f.path("bad.ovp");
-    writeAll(target, pattern(5, 1000));
+    writeFileBytes(target, pattern(5, 1000));
     f.open(target);
     QCOMPARE(f.dialogs->errors, QStringList{"Read beyond end of file."});
     QCOMPARE(pointBytes(f.ed), points);
@@ -316,7 +316,7 @@ void TestFileCommands::failedSaveKeepsTarget()
     } else if (kind == "no-folder") {
         target = folder + "/none/old.ovp";
     } else {
-        writeAll(target, old);
+        writeFileBytes(target, old);
         setMode(target, kind == "readonly-file" ? 0444 : 0666);
     }
     if (kind == "readonly-folder")

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "files/file_faults.h"
+#include "common/file_faults.h"
 #include "shell/dialogs.h"
 
 using namespace orved;
@@ -121,7 +121,7 @@ void TestFileDialogs::typedNames()
     QFETCH(QString, chosen);
     QTemporaryDir dir;
     const QString folder = QFileInfo(dir.path()).canonicalFilePath();
-    QVERIFY(writeAll(folder + "/old.ovp", QByteArray(2048, 'x')));
+    QVERIFY(writeFileBytes(folder + "/old.ovp", QByteArray(2048, 'x')));
     const QString oldDir = QDir::currentPath();
     QDir::setCurrent(folder);
     initial.replace("<dir>", folder);

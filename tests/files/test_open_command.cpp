@@ -11,9 +11,9 @@
 
 #include "common/test_files.h"
 #include "files/file_commands.h"
-#include "files/file_faults.h"
+#include "common/file_faults.h"
 #include "files/scripted_file_ui.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "ilda/ilda_builder.h"
 
 using namespace orved;

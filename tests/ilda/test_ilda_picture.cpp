@@ -5,11 +5,11 @@
 #include <cmath>
 #include <random>
 
-#include "files/atomic_file.h"
 #include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_mapping.h"
 #include "ilda/ilda_writer.h"
 #include "ilda_builder.h"
+#include "io/atomic_file.h"
 #include "io/byte_source.h"
 #include "model/picture.h"
 

@@ -2,6 +2,7 @@
 // several frames, and files that break the rules or are damaged.
 #include <QTest>
 
+#include "common/test_files.h"
 #include "ilda/ilda_reader.h"
 #include "ilda_builder.h"
 #include "io/byte_source.h"
@@ -221,10 +222,7 @@ void TestIldaReader::fileSource()
     IldaBuilder b;
     b.frame(0, kThree).end();
     const QString path = dir.filePath("a.ild");
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(b.toByteArray());
-    f.close();
+    QVERIFY(writeFileBytes(path, b.toByteArray()));
     int err = 0;
     auto src = FileSource::open(path.toStdString(), &err);
     QVERIFY(src);

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "figures/figure_controls.h"
-#include "files/undo.h"
 #include "ilda/ilda_frame_picture.h"
 #include "ilda/ilda_frame_summary.h"
 #include "ilda/ilda_messages.h"
@@ -15,6 +14,7 @@
 #include "ilda_builder.h"
 #include "io/byte_source.h"
 #include "model/picture.h"
+#include "model/undo.h"
 
 using namespace orved;
 using namespace orved::testing;

@@ -8,9 +8,11 @@
 #include <QTest>
 #include <cerrno>
 
+#include "common/test_files.h"
 #include "io/safe_file.h"
 
 using namespace orved;
+using namespace orved::testing;
 
 class TestSafeFile : public QObject {
     Q_OBJECT
@@ -30,11 +32,8 @@ void TestSafeFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    for (const char* name : {"file", "other"}) {
-        QFile f(m_dir->filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("0123456789");
-    }
+    for (const char* name : {"file", "other"})
+        QVERIFY(writeFileBytes(m_dir->filePath(name), "0123456789"));
     QVERIFY(::mkfifo(path("fifo").c_str(), 0600) == 0);
     QVERIFY(::mkdir(path("folder").c_str(), 0700) == 0);
     QVERIFY(::symlink(path("file").c_str(), path("link").c_str()) == 0);

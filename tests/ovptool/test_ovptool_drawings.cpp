@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "common/leak_check.h"
-#include "editing/equalize.h"
 #include "model/picture.h"
 #include "ovptool_runner.h"
+#include "path/equalize.h"
 #include "vector/drawing_picture.h"
 #include "vector/svg_drawing.h"
 

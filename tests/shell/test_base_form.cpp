@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "common/main_window.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/color_box.h"
 #include "shell/widgets/label.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "common/main_window.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "shell/base_form.h"
 #include "shell/widgets/scroll_bar.h"
 #include "shell/widgets/speed_button.h"

@@ -58,8 +58,6 @@ QByteArray jpegClaiming(int width, int height);
 // A BMP header claiming width x height pixels of 24 bits, with a few bytes of data.
 QByteArray bmpClaiming(int width, int height);
 
-bool writeFile(const QString& path, const QByteArray& data);
-
 // True when the two colours differ by at most tolerance in each channel.
 bool near(QRgb a, QRgb b, int tolerance);
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "common/test_files.h"
 #include "shell/dialogs.h"
 #include "tracing/picture_files.h"
 
@@ -80,7 +81,7 @@ void TestTracingDialog::listsThePictureFormats()
     QTemporaryDir dir;
     for (const char* name :
          {"a.jpg", "B.JPEG", "c.bmp", "d.ico", "e.emf", "f.WMF", "notes.txt", "g.gif", "h.png", "i.SVG", "j.tiff"})
-        QVERIFY(writeFile(dir.filePath(name), QByteArray("x")));
+        QVERIFY(writeFileBytes(dir.filePath(name), QByteArray("x")));
     QStringList filters;
     QString selected;
     bool ownDialog = false;
@@ -128,8 +129,8 @@ void TestTracingDialog::previewShowsPictureAndSize()
 {
     const QString jpeg = m_dir.filePath("photo.jpg");
     const QString wmf = m_dir.filePath("drawing.wmf");
-    QVERIFY(writeFile(jpeg, jpegBytes(threeColourImage(QSize(100, 400)))));
-    QVERIFY(writeFile(wmf, wmfBytes(true)));
+    QVERIFY(writeFileBytes(jpeg, jpegBytes(threeColourImage(QSize(100, 400)))));
+    QVERIFY(writeFileBytes(wmf, wmfBytes(true)));
     QString jpegSize;
     QString wmfSize;
     bool jpegShown = false;

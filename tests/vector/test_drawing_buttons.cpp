@@ -13,7 +13,7 @@
 
 #include "common/main_window.h"
 #include "common/test_files.h"
-#include "editing/equalize.h"
+#include "path/equalize.h"
 #include "shell/base_form.h"
 #include "shell/drawing_dialog.h"
 #include "shell/tracing_wait.h"

@@ -1,7 +1,7 @@
 // ovptool equalize: the points of a picture spread evenly along its path, corners kept,
 // as the editor's even-spacing button does it.
 #include "commands.h"
-#include "editing/equalize.h"
+#include "path/equalize.h"
 #include "picture_io.h"
 
 namespace ovptool {

@@ -5,7 +5,7 @@
 
 #include "commands.h"
 #include "figures/figure_controls.h"
-#include "files/undo.h"
+#include "model/undo.h"
 #include "picture_io.h"
 
 namespace ovptool {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/io_error.h"
+#include "io/io_error.h"
 
 namespace orved {
 

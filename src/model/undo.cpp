@@ -1,5 +1,5 @@
 // One-step undo, the picture replaced whole, and the start-up clearing.
-#include "files/undo.h"
+#include "model/undo.h"
 
 namespace orved {
 

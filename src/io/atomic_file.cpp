@@ -1,7 +1,7 @@
 // Temporary file, fsync, rename: the POSIX form of a safe save. The temporary file is
 // unnamed (O_TMPFILE) while it is written, and gets a name only for the rename, so a
 // writer killed meanwhile leaves nothing behind.
-#include "files/atomic_file.h"
+#include "io/atomic_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // errno to error code, and the messages of the error box.
-#include "files/io_error.h"
+#include "io/io_error.h"
 
 #include <cerrno>
 

@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QString>
 #include <csignal>
+#include <string>
+
+#include "common/test_files.h"
 
 namespace orved::testing {
 
@@ -89,16 +92,25 @@ inline QByteArray readAll(const QString& path)
     return f.readAll();
 }
 
-inline bool writeAll(const QString& path, const QByteArray& bytes)
+// The path as the system's calls take it.
+inline std::string localPath(const QString& path)
 {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    return QFile::encodeName(path).toStdString();
+}
+
+// size bytes of a pattern that differs with seed and from one block of 256 to the next.
+inline QByteArray patternBytes(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = static_cast<char>((i * 7 + seed * 31 + i / 256) & 0xFF);
+    return b;
 }
 
 // A file that only the user Unprivileged takes may read (written as root, then given away).
 inline bool writePrivateFileOfUnprivileged(const QString& path, const QByteArray& bytes)
 {
-    if (!writeAll(path, bytes))
+    if (!writeFileBytes(path, bytes))
         return false;
     setMode(path, 0600);
     return ::chown(QFile::encodeName(path).constData(), Unprivileged::kNobody, Unprivileged::kNobody) == 0;
