@@ -8,9 +8,9 @@
 
 #include "files/interchange_ui.h"
 #include "files/picture_encoders.h"
-#include "model/undo.h"
 #include "ilda/ilda_reader.h"
 #include "model/editor_state.h"
+#include "model/undo.h"
 
 namespace orved {
 

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/file_faults.h"
 #include "common/test_files.h"
 #include "files/file_commands.h"
-#include "common/file_faults.h"
 #include "files/scripted_file_ui.h"
-#include "model/undo.h"
 #include "ilda/ilda_builder.h"
+#include "model/undo.h"
 
 using namespace orved;
 using namespace orved::testing;
