@@ -233,6 +233,16 @@ std::vector<uint8_t> encodePicture(const Picture& picture, const EncodeOptions& 
     return formatInfo(options.format).write(picture, options, png);
 }
 
+DrawingRead readDrawingPicture(const std::string& path, int margin, const DrawingReader& reader)
+{
+    if (readingOf(path) != PictureReading::Drawing) {
+        DrawingRead none;
+        none.failure = DrawingFailure::NotDrawing;
+        return none;
+    }
+    return reader.readDrawing(path, margin);
+}
+
 IoResult writePictureAs(const std::string& path, const Picture& picture, const EncodeOptions& options,
                         const PngEncoder& png)
 {

@@ -14,6 +14,7 @@
 #include "ilda/ilda_format.h"
 #include "io/io_error.h"
 #include "model/picture.h"
+#include "path/change_report.h"
 
 namespace orved {
 
@@ -31,6 +32,28 @@ public:
     virtual ~PngEncoder() = default;
     // PNG file content, 256 * scale pixels square; empty when encoding fails.
     virtual std::vector<uint8_t> encodePng(const Picture& picture, int scale) const = 0;
+};
+
+// Why a drawing gave no picture: the file could not be read, the drawing makes no picture,
+// or the reader itself failed (the decoding process).
+enum class DrawingFailure { None, NotDrawing, Unreadable, NoPicture, ReaderFailed };
+
+// What a drawing's reader made of a file: the picture and what making it changed in the
+// drawing, or the failure with its reason in the reader's own words.
+struct DrawingRead {
+    Picture picture;
+    ChangeReport report;
+    DrawingFailure failure = DrawingFailure::None;
+    std::string reason;
+};
+
+// Drawings are parsed by a graphics library, which the core does not link, and decoded away
+// from the caller: the caller hands a reader in.
+class DrawingReader {
+public:
+    virtual ~DrawingReader() = default;
+    // The picture the drawing in the file makes with margin free picture units on every side.
+    virtual DrawingRead readDrawing(const std::string& path, int margin) const = 0;
 };
 
 struct EncodeOptions {
@@ -107,6 +130,10 @@ std::string fileStem(const std::string& path);
 
 // The file's bytes; empty when the PNG encoder failed.
 std::vector<uint8_t> encodePicture(const Picture& picture, const EncodeOptions& options, const PngEncoder& png);
+
+// The picture of a file whose format reads drawings (SVG), made by the reader; NotDrawing,
+// without asking the reader, for any other file.
+DrawingRead readDrawingPicture(const std::string& path, int margin, const DrawingReader& reader);
 
 // Encodes and writes the file whole or not at all; a failed encoding reports EIO.
 IoResult writePictureAs(const std::string& path, const Picture& picture, const EncodeOptions& options,

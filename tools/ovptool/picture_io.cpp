@@ -5,12 +5,12 @@
 
 #include "export/png_picture_encoder.h"
 #include "files/picture_encoders.h"
-#include "files/tracing/tracing_decode_job.h"
+#include "files/tracing/child_drawing_reader.h"
 #include "font_session.h"
 #include "ilda/ilda_messages.h"
+#include "path/stroke_picture.h"
 #include "printable.h"
-#include "vector/drawing_picture.h"
-#include "vector/svg_drawing.h"
+#include "vector/drawing_problem.h"
 
 namespace ovptool {
 
@@ -141,29 +141,15 @@ Picture readIldaShow(const std::string& path, const Args& args)
 Picture readDrawing(const std::string& path, const Args& args)
 {
     const FontSession fonts;  // the decoding process's answer comes through its event loop
-    QByteArray bytes;
-    int64_t detail = 0;
-    DrawingProblem problem = readSvgFile(path, bytes, &detail);
-    DrawingPicture made;
-    if (problem == DrawingProblem::None) {
-        // Made into strokes by the editor's decoding process, under its limits.
-        const DrawingStrokes drawing = decodeDrawingInChild(bytes);
-        if (!drawing.failure.empty())
-            throw Failure(quoted(path) + ": the decoding process failed: " + drawing.failure);
-        problem = drawing.problem;
-        detail = drawing.detail;
-        if (problem == DrawingProblem::None)
-            problem =
-                strokesToDrawingPicture(drawing.strokes, args.number("--margin", 0, kMaxMargin, kDefaultMargin), made);
-        addDrawingChanges(drawing, made.report);
-    }
-    if (problem == DrawingProblem::NotFound || problem == DrawingProblem::ReadFailed)
-        throw Failure("cannot read " + quoted(path) + ": " + drawingProblemTextEn(problem, detail));
-    if (problem != DrawingProblem::None)
-        throw Failure(quoted(path) + ": " + drawingProblemTextEn(problem, detail));
-    if (made.report.changed())
-        std::cerr << "ovptool: " << quoted(path) << ": " << drawingReportTextEn(made.report) << '\n';
-    return Picture{made.x, made.y};
+    const DrawingRead read = readDrawingPicture(path, args.number("--margin", 0, kMaxMargin, kDefaultMargin),
+                                                ChildDrawingReader(DrawingWords::English));
+    if (read.failure == DrawingFailure::Unreadable)
+        throw Failure("cannot read " + quoted(path) + ": " + read.reason);
+    if (read.failure != DrawingFailure::None)
+        throw Failure(quoted(path) + ": " + read.reason);
+    if (read.report.changed())
+        std::cerr << "ovptool: " << quoted(path) << ": " << drawingReportTextEn(read.report) << '\n';
+    return read.picture;
 }
 
 }  // namespace
