@@ -2,6 +2,7 @@
 // dry and never refuses a command.
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 
 #include "laser_fixture.h"
@@ -30,8 +31,13 @@ void TestLaserBusyMachine::noUnderflowWhileBusy()
     EtherDreamLink link;
     link.connectTo(QStringLiteral("127.0.0.1"), dac.port());
     QVERIFY(waitForState(link, LaserState::Disarmed));
-    // The busy job ends by itself even if this test dies.
+    // The busy job ends by itself even if this test dies. It is only ever asked to stop with
+    // SIGTERM, which timeout passes on: killing timeout itself would orphan its busy child.
     QProcess busy;
+    const auto stopBusy = qScopeGuard([&busy] {
+        busy.terminate();
+        busy.waitForFinished(2000);
+    });
     busy.start(QStringLiteral("timeout"), {QStringLiteral("12"), QStringLiteral("sh"), QStringLiteral("-c"),
                                            QStringLiteral("while :; do :; done")});
     QVERIFY(busy.waitForStarted());
@@ -41,7 +47,7 @@ void TestLaserBusyMachine::noUnderflowWhileBusy()
     link.arm();
     QVERIFY(waitForState(link, LaserState::Playing));
     spin(10000);
-    busy.kill();
+    busy.terminate();
     busy.waitForFinished(2000);
     qInfo() << "longest wait between turns:" << link.status().longestWaitUs / 1000 << "ms";
     QCOMPARE(dac.underflows(), 0);
