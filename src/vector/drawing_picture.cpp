@@ -21,6 +21,9 @@ constexpr long long kOcclusionBudget = 40'000'000;
 // A line this close to an opaque shape's edge (a share of the drawing's side: a fortieth of a
 // picture unit) lies on it, and that shape draws it.
 constexpr double kHiddenTolerance = 0.025 / 240;
+// What is left of a line between opaque shapes and shorter than half a picture unit is
+// not seen as a line.
+constexpr double kShortestSeen = 0.5 / 240;
 // The drawing's size while its fills are merged.
 constexpr double kSimplifyScale = 4096;
 
@@ -199,7 +202,8 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
     std::vector<Cover> above;
     long long work = 0;
     for (size_t i = shapes.size(); i-- > 0;) {
-        if (!above.empty() && !cutHidden(shapes[i], above, side * kHiddenTolerance, work, kOcclusionBudget))
+        if (!above.empty() &&
+            !cutHidden(shapes[i], above, side * kHiddenTolerance, side * kShortestSeen, work, kOcclusionBudget))
             break;
         if (!covers[i].polygons.isEmpty())
             above.push_back(std::move(covers[i]));

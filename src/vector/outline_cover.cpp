@@ -46,6 +46,14 @@ bool hides(const Cover& cover, const QPointF& p, double tolerance)
     return inside;
 }
 
+double lengthOf(const Stroke& s)
+{
+    double length = 0;
+    for (size_t i = 1; i < s.points.size(); ++i)
+        length += std::hypot(s.points[i].x - s.points[i - 1].x, s.points[i].y - s.points[i - 1].y);
+    return length;
+}
+
 QRectF boundsOf(const Strokes& strokes)
 {
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -77,7 +85,8 @@ Cover coverOf(const Strokes& edges)
     return cover;
 }
 
-bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolerance, long long& work, long long budget)
+bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolerance, double shortest, long long& work,
+               long long budget)
 {
     const QRectF box = boundsOf(strokes).adjusted(-tolerance, -tolerance, tolerance, tolerance);
     std::vector<const Cover*> near;
@@ -107,8 +116,10 @@ bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolera
             points.push_back(points.front());
         if (points.size() == 1)
             points.push_back(points.front());  // a lone dot: judged where it stands
-        bool hidden = true;                    // the last part seen was hidden: the next seen starts a stroke
+        const size_t first = cut.size();
+        bool hidden = true;  // the last part seen was hidden: the next seen starts a stroke
         bool whole = true;
+        bool startKept = false;  // the stroke's first part shows
         auto keepPart = [&](const QPointF& a, const QPointF& b) {
             const QPointF middle = (a + b) / 2;
             if (std::any_of(near.begin(), near.end(), [&](const Cover* c) { return hides(*c, middle, tolerance); })) {
@@ -118,10 +129,11 @@ bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolera
             }
             if (hidden)
                 cut.push_back({{{a.x(), a.y()}}, false});
+            if (cut.size() == first + 1 && cut.back().points.size() == 1 && a == points.front())
+                startKept = true;
             cut.back().points.push_back({b.x(), b.y()});
             hidden = false;
         };
-        const size_t first = cut.size();
         for (size_t j = 1; j < points.size(); ++j) {
             const QPointF a = points[j - 1], b = points[j];
             std::vector<double> at{0.0, 1.0};
@@ -135,6 +147,19 @@ bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolera
                 if (at[m] > at[m - 1])
                     keepPart(a + at[m - 1] * (b - a), a + at[m] * (b - a));
         }
+        if (!whole && s.closed && cut.size() > first + 1 && startKept && !hidden) {
+            // The cut went round: the last part runs on into the first.
+            Stroke& last = cut.back();
+            Stroke& head = cut[first];
+            last.points.insert(last.points.end(), head.points.begin() + 1, head.points.end());
+            head = std::move(last);
+            cut.pop_back();
+        }
+        // What is left of a line between covers too short to be seen goes.
+        if (!whole)
+            for (size_t j = cut.size(); j-- > first;)
+                if (lengthOf(cut[j]) < shortest)
+                    cut.erase(cut.begin() + static_cast<std::ptrdiff_t>(j));
         if (whole && cut.size() == first + 1) {
             Stroke& kept = cut.back();
             if (s.closed) {

@@ -21,9 +21,10 @@ struct Cover {
 Cover coverOf(const Strokes& edges);
 
 // The lines of the strokes with what lies under the covers (or on their edges, which the
-// cover draws itself) cut away: the parts left become strokes of their own; a closed stroke
-// nothing touched stays closed. work counts the line pieces times cover edges examined;
-// false, with the strokes left whole, when the cut would pass budget.
-bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolerance, long long& work, long long budget);
+// cover draws itself) cut away: the parts left become strokes of their own, those shorter
+// than shortest going too; a closed stroke nothing touched stays closed. work counts the line pieces times cover edges
+// examined; false, with the strokes left whole, when the cut would pass budget.
+bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolerance, double shortest, long long& work,
+               long long budget);
 
 }  // namespace orved
