@@ -192,21 +192,28 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
         if ((band || (o.filled && !o.stroked)) && side > 0) {
             keepVisibleEdges(lines, 0, k, band ? Qt::WindingFill : o.path.fillRule(), clipped ? &clip : nullptr);
             if (o.hiding)
-                covers[i] = coverOf(lines);
+                covers[i] = coverOf(lines, o.colours);
         } else if (clipped && !clipLines(lines, 0, clip, k)) {
             return DrawingProblem::TooComplex;
         }
     }
-    // What an opaque shape hides of the shapes under it, from the top down; past the budget
-    // the rest is drawn whole.
-    std::vector<Cover> above;
-    long long work = 0;
+    // What an opaque shape hides of the shapes under it, from the top down, then what lies on
+    // a shape of nearly its own colour; past either budget the rest is drawn whole.
+    std::vector<const Cover*> layers;
+    CutLimits limits{side * kHiddenTolerance, side * kShortestSeen, kOcclusionBudget};
     for (size_t i = shapes.size(); i-- > 0;) {
-        if (!above.empty() &&
-            !cutHidden(shapes[i], above, side * kHiddenTolerance, side * kShortestSeen, work, kOcclusionBudget))
+        if (!layers.empty() && !cutHidden(shapes[i], layers, limits))
             break;
         if (!covers[i].polygons.isEmpty())
-            above.push_back(std::move(covers[i]));
+            layers.push_back(&covers[i]);
+    }
+    layers.clear();
+    limits.work = 0;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (!layers.empty() && !cutUnseen(shapes[i], outlines[i].colours, layers, limits))
+            break;
+        if (!covers[i].polygons.isEmpty())
+            layers.push_back(&covers[i]);
     }
     for (Strokes& lines : shapes)
         strokes.insert(strokes.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));

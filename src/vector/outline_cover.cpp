@@ -31,19 +31,21 @@ bool crossing(const QPointF& a, const QPointF& b, const QPointF& c, const QPoint
     return t > 0 && t < 1 && u >= 0 && u <= 1;
 }
 
-// Inside the cover, or on one of its edges within the tolerance.
-bool hides(const Cover& cover, const QPointF& p, double tolerance)
+enum class Place { Outside, Inside, Edge };
+
+// Where a point lies for the cover: on one of its edges within the tolerance, inside or out.
+Place where(const Cover& cover, const QPointF& p, double tolerance)
 {
     if (!cover.box.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(p))
-        return false;
+        return Place::Outside;
     bool inside = false;
     for (const QPolygonF& polygon : cover.polygons) {
         inside ^= polygon.containsPoint(p, Qt::OddEvenFill);
         for (qsizetype i = 0; i < polygon.size(); ++i)
             if (segmentDistance(p, polygon[i], polygon[(i + 1) % polygon.size()]) <= tolerance)
-                return true;
+                return Place::Edge;
     }
-    return inside;
+    return inside ? Place::Inside : Place::Outside;
 }
 
 double lengthOf(const Stroke& s)
@@ -69,9 +71,10 @@ QRectF boundsOf(const Strokes& strokes)
 
 }  // namespace
 
-Cover coverOf(const Strokes& edges)
+Cover coverOf(const Strokes& edges, const std::vector<QColor>& colours)
 {
     Cover cover;
+    cover.colours = colours;
     for (const Stroke& s : edges) {
         if (!s.closed || s.points.size() < 3)
             continue;
@@ -85,27 +88,50 @@ Cover coverOf(const Strokes& edges)
     return cover;
 }
 
-bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolerance, double shortest, long long& work,
-               long long budget)
+double contrast(const std::vector<QColor>& line, const std::vector<QColor>& under)
 {
-    const QRectF box = boundsOf(strokes).adjusted(-tolerance, -tolerance, tolerance, tolerance);
-    std::vector<const Cover*> near;
+    if (line.empty() || under.empty())
+        return 1;
+    double most = 0;
+    for (const QColor& a : line)
+        for (const QColor& b : under) {
+            const double step = std::max(
+                {std::abs(a.redF() - b.redF()), std::abs(a.greenF() - b.greenF()), std::abs(a.blueF() - b.blueF())});
+            most = std::max(most, step * a.alphaF());
+        }
+    return most;
+}
+
+namespace {
+
+// The covers near the strokes, and whether cutting them stays within the budget.
+bool nearCovers(const Strokes& strokes, const std::vector<const Cover*>& covers, CutLimits& limits,
+                std::vector<const Cover*>& near)
+{
+    const double t = limits.tolerance;
+    const QRectF box = boundsOf(strokes).adjusted(-t, -t, t, t);
     long long edgeCount = 0;
-    work += static_cast<long long>(covers.size());
-    for (const Cover& c : covers)
-        if (!c.polygons.isEmpty() && c.box.intersects(box)) {
-            near.push_back(&c);
-            for (const QPolygonF& p : c.polygons)
+    limits.work += static_cast<long long>(covers.size());
+    for (const Cover* c : covers)
+        if (!c->polygons.isEmpty() && c->box.intersects(box)) {
+            near.push_back(c);
+            for (const QPolygonF& p : c->polygons)
                 edgeCount += p.size();
         }
-    if (near.empty())
-        return work <= budget;
     long long pieceCount = 0;
     for (const Stroke& s : strokes)
         pieceCount += static_cast<long long>(s.points.size());
-    if (work + edgeCount * pieceCount > budget)
+    if (limits.work + edgeCount * pieceCount > limits.budget)
         return false;
-    work += edgeCount * pieceCount;
+    limits.work += edgeCount * pieceCount;
+    return true;
+}
+
+// Every line piece split where it crosses the near covers' edges; a part goes when unseen
+// says so of its middle.
+template <typename Unseen>
+void cutWhere(Strokes& strokes, const std::vector<const Cover*>& near, double shortest, Unseen unseen)
+{
     Strokes cut;
     for (const Stroke& s : strokes) {
         std::vector<QPointF> points;
@@ -121,8 +147,7 @@ bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolera
         bool whole = true;
         bool startKept = false;  // the stroke's first part shows
         auto keepPart = [&](const QPointF& a, const QPointF& b) {
-            const QPointF middle = (a + b) / 2;
-            if (std::any_of(near.begin(), near.end(), [&](const Cover* c) { return hides(*c, middle, tolerance); })) {
+            if (unseen((a + b) / 2)) {
                 hidden = true;
                 whole = false;
                 return;
@@ -171,6 +196,51 @@ bool cutHidden(Strokes& strokes, const std::vector<Cover>& covers, double tolera
         }
     }
     strokes = std::move(cut);
+}
+
+}  // namespace
+
+bool cutHidden(Strokes& strokes, const std::vector<const Cover*>& above, CutLimits& limits)
+{
+    std::vector<const Cover*> near;
+    if (!nearCovers(strokes, above, limits, near))
+        return false;
+    if (near.empty())
+        return true;
+    const double t = limits.tolerance;
+    cutWhere(strokes, near, limits.shortest, [&](const QPointF& middle) {
+        return std::any_of(near.begin(), near.end(),
+                           [&](const Cover* c) { return where(*c, middle, t) != Place::Outside; });
+    });
+    return true;
+}
+
+bool cutUnseen(Strokes& strokes, const std::vector<QColor>& colours, const std::vector<const Cover*>& below,
+               CutLimits& limits)
+{
+    std::vector<const Cover*> near;
+    for (const Cover* c : below)
+        if (contrast(colours, c->colours) < kLeastContrast)
+            near.push_back(c);
+    if (near.empty())
+        return true;  // no shape under it hides it
+    std::vector<const Cover*> close;
+    if (!nearCovers(strokes, below, limits, close))
+        return false;
+    if (close.empty())
+        return true;
+    const double t = limits.tolerance;
+    cutWhere(strokes, close, limits.shortest, [&](const QPointF& middle) {
+        // the topmost shape under the middle decides; on its edge the line is seen
+        for (auto c = close.rbegin(); c != close.rend(); ++c) {
+            const Place place = where(**c, middle, t);
+            if (place == Place::Edge)
+                return false;
+            if (place == Place::Inside)
+                return contrast(colours, (*c)->colours) < kLeastContrast;
+        }
+        return false;
+    });
     return true;
 }
 

@@ -47,6 +47,21 @@ double leastOpacity(const QBrush& brush)
     return least;
 }
 
+// The colours a brush paints, at that opacity.
+std::vector<QColor> paintColours(const QBrush& brush, double opacity)
+{
+    std::vector<QColor> colours;
+    if (brush.style() == Qt::SolidPattern) {
+        colours.push_back(brush.color());
+    } else if (const QGradient* gradient = brush.gradient()) {
+        for (const QGradientStop& stop : gradient->stops())
+            colours.push_back(stop.second);
+    }
+    for (QColor& c : colours)
+        c.setAlphaF(static_cast<float>(c.alphaF() * opacity));
+    return colours;
+}
+
 // The marks a rewritten document draws for its clips (see svg_effects.h): a solid colour of
 // exactly that value at about half opacity (Qt Svg paints a fill's opacity as the
 // painter's).
@@ -140,6 +155,7 @@ private:
         const double fillOpacity = filled ? m_opacity * leastOpacity(m_brush) : 1;
         const double penOpacity = stroked ? m_opacity * leastOpacity(m_pen.brush()) : 1;
         o.hiding = std::min(fillOpacity, penOpacity) >= kHidingOpacity;
+        o.colours = paintColours(filled ? m_brush : m_pen.brush(), m_opacity);
         if (stroked) {
             o.pen = m_pen;
             o.drawn = path;

@@ -32,6 +32,9 @@ struct Outline {
     bool stroked = false;
     std::shared_ptr<const Clips> clips;  // none: not clipped
     bool hiding = false;                 // opaque enough to hide the lines under it
+    // The colours it is painted in (a gradient's stops), each at the opacity it is seen
+    // with; none when they cannot be told (a pattern).
+    std::vector<QColor> colours;
     // A stroke's pen, and its path as the painter drew it with the transform that placed it:
     // the band the pen covers is made from them when it is wide enough to be seen as one.
     QPen pen{Qt::NoPen};
