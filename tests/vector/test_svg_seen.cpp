@@ -163,6 +163,12 @@ void TestSvgSeen::clipsCut_data()
     QTest::newRow("a path sticking out of the canvas")
         << QByteArray("<rect x='10' y='10' width='20' height='20'/><rect x='60' y='60' width='80' height='80'/>")
         << QByteArray("<rect x='10' y='10' width='20' height='20'/><rect x='60' y='60' width='40' height='40'/>");
+    QTest::newRow("clipped shape repeated by use")
+        << QByteArray(
+               "<defs><clipPath id='c'><rect width='50' height='100'/></clipPath>"
+               "<rect id='r' x='10' y='10' width='80' height='40' clip-path='url(#c)'/></defs>"
+               "<use xlink:href='#r'/><use xlink:href='#r' y='40'/>")
+        << QByteArray("<rect x='10' y='10' width='40' height='40'/><rect x='10' y='50' width='40' height='40'/>");
     QTest::newRow("mask acts as a clip")
         << QByteArray(
                "<defs><mask id='m'><rect x='50' width='50' height='100' fill='#fff'/></mask></defs>"
@@ -299,6 +305,13 @@ void TestSvgSeen::hiddenUnderneath_data()
                                                           "<rect x='10' y='10' width='80' height='30' fill='#ccc'/>"
                                                           "<rect x='10' y='60' width='80' height='30' fill='#ccc'/>"
                                                           "<rect x='10' y='40' width='80' height='20' fill='#000'/>");
+    QTest::newRow("white highlight on a light grey square")
+        << QByteArray(
+               "<rect x='20' y='20' width='60' height='60' fill='#ddd'/>"
+               "<path d='M25 25 H75 V75' fill='none' stroke='#fff' stroke-width='0.3'/>")
+        << QByteArray("<rect x='20' y='20' width='60' height='60' fill='#ddd'/>");
+    QTest::newRow("a lighter shade of the same blue on the square")
+        << QByteArray(kSquare + "<rect x='30' y='30' width='40' height='40' fill='#1a8cff'/>") << kSquare;
     QTest::newRow("rectangle half under the square")
         << QByteArray("<rect x='5' y='40' width='40' height='20' fill='red'/>" + kSquare)
         << QByteArray("<path d='M20 40 H5 V60 H20' fill='none' stroke='#000' stroke-width='0.2'/>" + kSquare);
