@@ -21,6 +21,8 @@ constexpr long long kOcclusionBudget = 40'000'000;
 // A line this close to an opaque shape's edge (a share of the drawing's side: a fortieth of a
 // picture unit) lies on it, and that shape draws it.
 constexpr double kHiddenTolerance = 0.025 / 240;
+// A fading line is judged every picture unit along it.
+constexpr double kFadeStep = 1.0 / 240;
 // What is left of a line between opaque shapes and shorter than half a picture unit is
 // not seen as a line.
 constexpr double kShortestSeen = 0.5 / 240;
@@ -215,6 +217,9 @@ DrawingProblem outlinesToStrokes(const std::vector<Outline>& outlines, Strokes& 
         if (!covers[i].polygons.isEmpty())
             layers.push_back(&covers[i]);
     }
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (outlines[i].fade)
+            cutFaded(shapes[i], *outlines[i].fade, kFaintOpacity, side * kFadeStep);
     for (Strokes& lines : shapes)
         strokes.insert(strokes.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     const int simplified = fitCornerBudget(strokes, side);

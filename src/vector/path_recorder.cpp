@@ -62,6 +62,21 @@ std::vector<QColor> paintColours(const QBrush& brush, double opacity)
     return colours;
 }
 
+// How a linear gradient in the painter's own units fades over the device.
+std::optional<Fade> fadeOf(const QBrush& brush, const QTransform& transform, double opacity)
+{
+    const QGradient* gradient = brush.gradient();
+    if (!gradient || gradient->type() != QGradient::LinearGradient ||
+        gradient->coordinateMode() != QGradient::LogicalMode || gradient->spread() != QGradient::PadSpread)
+        return std::nullopt;
+    bool invertible = false;
+    const QTransform toGradient = (brush.transform() * transform).inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    const auto* linear = static_cast<const QLinearGradient*>(gradient);
+    return Fade{toGradient, linear->start(), linear->finalStop(), linear->stops(), opacity};
+}
+
 // The marks a rewritten document draws for its clips (see svg_effects.h): a solid colour of
 // exactly that value at about half opacity (Qt Svg paints a fill's opacity as the
 // painter's).
@@ -156,6 +171,7 @@ private:
         const double penOpacity = stroked ? m_opacity * leastOpacity(m_pen.brush()) : 1;
         o.hiding = std::min(fillOpacity, penOpacity) >= kHidingOpacity;
         o.colours = paintColours(filled ? m_brush : m_pen.brush(), m_opacity);
+        o.fade = fadeOf(filled ? m_brush : m_pen.brush(), m_transform, m_opacity);
         if (stroked) {
             o.pen = m_pen;
             o.drawn = path;

@@ -8,7 +8,10 @@
 #include <QPen>
 #include <QTransform>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "vector/gradient_fade.h"
 
 namespace orved {
 
@@ -35,6 +38,7 @@ struct Outline {
     // The colours it is painted in (a gradient's stops), each at the opacity it is seen
     // with; none when they cannot be told (a pattern).
     std::vector<QColor> colours;
+    std::optional<Fade> fade;  // painted with a linear gradient: how its opacity varies
     // A stroke's pen, and its path as the painter drew it with the transform that placed it:
     // the band the pen covers is made from them when it is wide enough to be seen as one.
     QPen pen{Qt::NoPen};

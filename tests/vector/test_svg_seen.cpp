@@ -312,6 +312,12 @@ void TestSvgSeen::hiddenUnderneath_data()
         << QByteArray("<rect x='20' y='20' width='60' height='60' fill='#ddd'/>");
     QTest::newRow("a lighter shade of the same blue on the square")
         << QByteArray(kSquare + "<rect x='30' y='30' width='40' height='40' fill='#1a8cff'/>") << kSquare;
+    QTest::newRow("the end of a line fading out")
+        << QByteArray(kSquare +
+                      "<defs><linearGradient id='f' gradientUnits='userSpaceOnUse' x1='20' x2='80'>"
+                      "<stop offset='0' stop-color='#000'/><stop offset='1' stop-color='#000' stop-opacity='0'/>"
+                      "</linearGradient></defs><path d='M20 50 H80' stroke='url(#f)' stroke-width='0.3'/>")
+        << QByteArray(kSquare + "<path d='M20 50 H62' stroke='#000' stroke-width='0.3'/>");
     QTest::newRow("rectangle half under the square")
         << QByteArray("<rect x='5' y='40' width='40' height='20' fill='red'/>" + kSquare)
         << QByteArray("<path d='M20 40 H5 V60 H20' fill='none' stroke='#000' stroke-width='0.2'/>" + kSquare);
