@@ -3,6 +3,7 @@
 #include "vector/path_recorder.h"
 
 #include <QPaintEngine>
+#include <algorithm>
 #include <climits>
 
 #include "vector/svg_effects.h"
@@ -30,6 +31,50 @@ double edgeOpacity(const QBrush& brush)
         sum += (stops[i].first - stops[i - 1].first) * (stops[i].second.alphaF() + stops[i - 1].second.alphaF()) / 2;
     sum += (1 - stops.back().first) * stops.back().second.alphaF();
     return sum;
+}
+
+// How opaque a brush is where it is least opaque: what shows through it there.
+double leastOpacity(const QBrush& brush)
+{
+    if (brush.style() == Qt::SolidPattern)
+        return brush.color().alphaF();
+    const QGradient* gradient = brush.gradient();
+    if (!gradient || gradient->stops().isEmpty())
+        return 0;  // a pattern lets through what lies between its marks
+    double least = 1;
+    for (const QGradientStop& stop : gradient->stops())
+        least = std::min<double>(least, stop.second.alphaF());
+    return least;
+}
+
+// The colours a brush paints, at that opacity.
+std::vector<QColor> paintColours(const QBrush& brush, double opacity)
+{
+    std::vector<QColor> colours;
+    if (brush.style() == Qt::SolidPattern) {
+        colours.push_back(brush.color());
+    } else if (const QGradient* gradient = brush.gradient()) {
+        for (const QGradientStop& stop : gradient->stops())
+            colours.push_back(stop.second);
+    }
+    for (QColor& c : colours)
+        c.setAlphaF(static_cast<float>(c.alphaF() * opacity));
+    return colours;
+}
+
+// How a linear gradient in the painter's own units fades over the device.
+std::optional<Fade> fadeOf(const QBrush& brush, const QTransform& transform, double opacity)
+{
+    const QGradient* gradient = brush.gradient();
+    if (!gradient || gradient->type() != QGradient::LinearGradient ||
+        gradient->coordinateMode() != QGradient::LogicalMode || gradient->spread() != QGradient::PadSpread)
+        return std::nullopt;
+    bool invertible = false;
+    const QTransform toGradient = (brush.transform() * transform).inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    const auto* linear = static_cast<const QLinearGradient*>(gradient);
+    return Fade{toGradient, linear->start(), linear->finalStop(), linear->stops(), opacity};
 }
 
 // The marks a rewritten document draws for its clips (see svg_effects.h): a solid colour of
@@ -117,7 +162,22 @@ private:
             return;
         if (!m_clips && !m_clipStack.empty())
             m_clips = std::make_shared<const Clips>(m_clipStack);
-        outlines.push_back({m_transform.map(path), filled, stroked, m_clips});
+        Outline o;
+        o.path = m_transform.map(path);
+        o.filled = filled;
+        o.stroked = stroked;
+        o.clips = m_clips;
+        const double fillOpacity = filled ? m_opacity * leastOpacity(m_brush) : 1;
+        const double penOpacity = stroked ? m_opacity * leastOpacity(m_pen.brush()) : 1;
+        o.hiding = std::min(fillOpacity, penOpacity) >= kHidingOpacity;
+        o.colours = paintColours(filled ? m_brush : m_pen.brush(), m_opacity);
+        o.fade = fadeOf(filled ? m_brush : m_pen.brush(), m_transform, m_opacity);
+        if (stroked) {
+            o.pen = m_pen;
+            o.drawn = path;
+            o.transform = m_transform;
+        }
+        outlines.push_back(std::move(o));
     }
 
     // The path's elements counted against the limit; false once it is passed.

@@ -5,8 +5,13 @@
 
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <QPen>
+#include <QTransform>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "vector/gradient_fade.h"
 
 namespace orved {
 
@@ -14,6 +19,10 @@ namespace orved {
 // around it) leaves no outline: shadows, highlights and fading layers are not seen as lines
 // when a laser draws them at full brightness.
 inline constexpr double kFaintOpacity = 0.3;
+
+// A fill or stroke at least this opaque everywhere hides what lies under it: an edge seen
+// through it keeps less than kFaintOpacity of its contrast.
+inline constexpr double kHidingOpacity = 1 - kFaintOpacity;
 
 // Areas a shape is clipped to, in device coordinates: it shows only inside all of them.
 using Clips = std::vector<QPainterPath>;
@@ -25,6 +34,16 @@ struct Outline {
     bool filled = false;
     bool stroked = false;
     std::shared_ptr<const Clips> clips;  // none: not clipped
+    bool hiding = false;                 // opaque enough to hide the lines under it
+    // The colours it is painted in (a gradient's stops), each at the opacity it is seen
+    // with; none when they cannot be told (a pattern).
+    std::vector<QColor> colours;
+    std::optional<Fade> fade;  // painted with a linear gradient: how its opacity varies
+    // A stroke's pen, and its path as the painter drew it with the transform that placed it:
+    // the band the pen covers is made from them when it is wide enough to be seen as one.
+    QPen pen{Qt::NoPen};
+    QPainterPath drawn;
+    QTransform transform;
 };
 
 class PathRecorder : public QPaintDevice {

@@ -23,7 +23,9 @@ double triangleArea(const StrokePoint& a, const StrokePoint& b, const StrokePoin
 
 // For every vertex (strokes one after the other) when it is removed: 0 first, kNeverRemoved
 // for those kept to the end.
-std::vector<int64_t> removalOrder(const Strokes& strokes)
+// A line left with only its ends counts as a band lineWidth wide: it goes whole when that
+// area is the least, as a small triangle does.
+std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
 {
     struct Vertex {
         size_t prev = 0;
@@ -54,11 +56,25 @@ std::vector<int64_t> removalOrder(const Strokes& strokes)
         for (const StrokePoint& p : strokes[i].points)
             point[k++] = &p;
     auto areaOf = [&](size_t k) { return triangleArea(*point[v[k].prev], *point[k], *point[v[k].next]); };
+    // An open line down to its ends is entered by its first point.
+    std::vector<size_t> firstOf(strokes.size());
+    for (size_t k = v.size(); k-- > 0;)
+        firstOf[v[k].stroke] = k;
+    auto enterLine = [&](size_t stroke, double least) {
+        const size_t k = firstOf[stroke];
+        const StrokePoint& a = *point[k];
+        const StrokePoint& b = *point[v[k].next];
+        v[k].area = std::max(std::hypot(b.x - a.x, b.y - a.y) * lineWidth, least);
+        queue.emplace(v[k].area, k);
+    };
     for (size_t k = 0; k < v.size(); ++k)
         if (!endOfLine[k]) {
             v[k].area = areaOf(k);
             queue.emplace(v[k].area, k);
         }
+    for (size_t i = 0; i < strokes.size(); ++i)
+        if (!strokes[i].closed && alive[i] > 0 && alive[i] <= 2)
+            enterLine(i, 0);
     std::vector<int64_t> rank(v.size(), kNeverRemoved);
     int64_t removed = 0;
     while (!queue.empty()) {
@@ -67,6 +83,14 @@ std::vector<int64_t> removalOrder(const Strokes& strokes)
         if (rank[k] != kNeverRemoved || area != v[k].area)
             continue;  // gone already, or its area has changed since
         Vertex& x = v[k];
+        if (endOfLine[k]) {
+            // a line down to its ends goes whole
+            rank[k] = removed++;
+            if (x.next != k)
+                rank[x.next] = removed++;
+            alive[x.stroke] = 0;
+            continue;
+        }
         if (!strokes[x.stroke].closed && alive[x.stroke] <= 2)
             continue;  // a line keeps its ends
         if (alive[x.stroke] <= 3) {
@@ -82,6 +106,10 @@ std::vector<int64_t> removalOrder(const Strokes& strokes)
         --alive[x.stroke];
         v[x.prev].next = x.next;
         v[x.next].prev = x.prev;
+        if (!strokes[x.stroke].closed && alive[x.stroke] == 2) {
+            enterLine(x.stroke, area);
+            continue;
+        }
         // A neighbour's area never falls below what was already taken away next to it, so
         // that the order follows how much of the shape each removal changes.
         for (const size_t n : {x.prev, x.next})
@@ -136,7 +164,8 @@ int fitCornerBudget(Strokes& strokes, double side)
     const int before = cornerCost(strokes, scale);
     if (before <= kCornerPointBudget)
         return 0;
-    const std::vector<int64_t> rank = removalOrder(strokes);
+    // A line weighs as a band one picture unit wide.
+    const std::vector<int64_t> rank = removalOrder(strokes, side / (kPointCount - 1));
     int64_t most = 0;
     for (const int64_t r : rank)
         if (r != kNeverRemoved)

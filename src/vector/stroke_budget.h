@@ -14,7 +14,8 @@ inline constexpr int kCornerPointBudget = 168;
 // Simplifies the strokes (in any units; side: the drawing's larger side) until their corners
 // and ends fit kCornerPointBudget, removing each time the vertex whose triangle with its
 // neighbours has the least area (Visvalingam's way) over all strokes together. An open
-// stroke keeps its ends; a closed one left a triangle goes whole when its area is the least.
+// stroke keeps its ends until it is a single line, which goes whole when its length times a
+// picture unit is the least area; a closed one left a triangle goes whole the same way.
 // Returns how many corners were given up (0: the drawing fitted as it was).
 int fitCornerBudget(Strokes& strokes, double side);
 

@@ -43,6 +43,12 @@ bool notClipAttribute(QStringView name)
     return name != u"transform" && name != u"clip-path" && name != u"mask";
 }
 
+// The same, its id given to the wrapper too: a <use> of the element repeats it clipped.
+bool notClipOrIdAttribute(QStringView name)
+{
+    return notClipAttribute(name) && name != u"id";
+}
+
 // The id in "url(#id)" (quotes allowed), or empty.
 QString urlId(QStringView value)
 {
@@ -209,15 +215,20 @@ SvgEffects svgWithEffectsMarked(const QByteArray& document)
                 }
                 if (wrap)
                     written += clip->pieces.size();
+                // A symbol is drawn only where it is used: it keeps its own id.
+                const bool moveId = wrap && attributes.hasAttribute(QLatin1StringView("id")) &&
+                                    in.name() != u"symbol" && in.name() != u"svg";
                 if (wrap) {
                     // The clip is in the element's own user space, its transform included.
                     w.writeStartElement(QStringLiteral("g"));
+                    if (moveId)
+                        w.writeAttribute(QStringLiteral("id"), attributes.value(QLatin1StringView("id")).toString());
                     if (attributes.hasAttribute(QLatin1StringView("transform")))
                         w.writeAttribute(QStringLiteral("transform"),
                                          attributes.value(QLatin1StringView("transform")).toString());
                     writeClip(w, *clip);
                 }
-                copyStartElement(in, w, wrap ? notClipAttribute : nullptr);
+                copyStartElement(in, w, moveId ? notClipOrIdAttribute : wrap ? notClipAttribute : nullptr);
                 wrapped.push_back(wrap);
                 break;
             }

@@ -88,6 +88,12 @@ private slots:
     void everyShapeKept_data();
     void everyShapeKept();
     void unfollowedClipNamed();
+    void hiddenUnderneath_data();
+    void hiddenUnderneath();
+    void seenThrough_data();
+    void seenThrough();
+    void wideStrokeAsBand_data();
+    void wideStrokeAsBand();
 };
 
 void TestSvgSeen::unseenAddsNothing_data()
@@ -157,6 +163,12 @@ void TestSvgSeen::clipsCut_data()
     QTest::newRow("a path sticking out of the canvas")
         << QByteArray("<rect x='10' y='10' width='20' height='20'/><rect x='60' y='60' width='80' height='80'/>")
         << QByteArray("<rect x='10' y='10' width='20' height='20'/><rect x='60' y='60' width='40' height='40'/>");
+    QTest::newRow("clipped shape repeated by use")
+        << QByteArray(
+               "<defs><clipPath id='c'><rect width='50' height='100'/></clipPath>"
+               "<rect id='r' x='10' y='10' width='80' height='40' clip-path='url(#c)'/></defs>"
+               "<use xlink:href='#r'/><use xlink:href='#r' y='40'/>")
+        << QByteArray("<rect x='10' y='10' width='40' height='40'/><rect x='10' y='50' width='40' height='40'/>");
     QTest::newRow("mask acts as a clip")
         << QByteArray(
                "<defs><mask id='m'><rect x='50' width='50' height='100' fill='#fff'/></mask></defs>"
@@ -269,6 +281,132 @@ void TestSvgSeen::unfollowedClipNamed()
     const Made whole = make(svgDocument("<rect x='10' y='10' width='80' height='80'/>"));
     QCOMPARE(picture.x, whole.x);
     QCOMPARE(picture.y, whole.y);
+}
+
+void TestSvgSeen::hiddenUnderneath_data()
+{
+    QTest::addColumn<QByteArray>("layered");
+    QTest::addColumn<QByteArray>("drawn");
+    QTest::newRow("circle wholly under the square")
+        << QByteArray("<circle cx='50' cy='50' r='20' fill='red'/>" + kSquare) << kSquare;
+    QTest::newRow("stroked line wholly under the square")
+        << QByteArray("<path d='M30 40 L70 60' stroke='#000' fill='none'/>" + kSquare) << kSquare;
+    QTest::newRow("square of the same size under it")
+        << QByteArray("<rect x='20' y='20' width='60' height='60' fill='#f00'/>" + kSquare) << kSquare;
+    QTest::newRow("under a square at 80 % opacity")
+        << QByteArray(
+               "<circle cx='50' cy='50' r='20'/><rect x='20' y='20' width='60' height='60' fill='#08f' "
+               "opacity='0.8'/>")
+        << kSquare;
+    QTest::newRow("under a band of a wide stroke") << QByteArray(
+                                                          "<rect x='10' y='10' width='80' height='80' fill='#ccc'/>"
+                                                          "<path d='M10 50 H90' stroke='#000' stroke-width='20'/>")
+                                                   << QByteArray(
+                                                          "<rect x='10' y='10' width='80' height='30' fill='#ccc'/>"
+                                                          "<rect x='10' y='60' width='80' height='30' fill='#ccc'/>"
+                                                          "<rect x='10' y='40' width='80' height='20' fill='#000'/>");
+    QTest::newRow("white highlight on a light grey square")
+        << QByteArray(
+               "<rect x='20' y='20' width='60' height='60' fill='#ddd'/>"
+               "<path d='M25 25 H75 V75' fill='none' stroke='#fff' stroke-width='0.3'/>")
+        << QByteArray("<rect x='20' y='20' width='60' height='60' fill='#ddd'/>");
+    QTest::newRow("a lighter shade of the same blue on the square")
+        << QByteArray(kSquare + "<rect x='30' y='30' width='40' height='40' fill='#1a8cff'/>") << kSquare;
+    QTest::newRow("the end of a line fading out")
+        << QByteArray(kSquare +
+                      "<defs><linearGradient id='f' gradientUnits='userSpaceOnUse' x1='20' x2='80'>"
+                      "<stop offset='0' stop-color='#000'/><stop offset='1' stop-color='#000' stop-opacity='0'/>"
+                      "</linearGradient></defs><path d='M20 50 H80' stroke='url(#f)' stroke-width='0.3'/>")
+        << QByteArray(kSquare + "<path d='M20 50 H62' stroke='#000' stroke-width='0.3'/>");
+    QTest::newRow("rectangle half under the square")
+        << QByteArray("<rect x='5' y='40' width='40' height='20' fill='red'/>" + kSquare)
+        << QByteArray("<path d='M20 40 H5 V60 H20' fill='none' stroke='#000' stroke-width='0.2'/>" + kSquare);
+}
+
+// Lines under an opaque shape drawn over them are not seen: the picture is the one of what
+// shows.
+void TestSvgSeen::hiddenUnderneath()
+{
+    QFETCH(QByteArray, layered);
+    QFETCH(QByteArray, drawn);
+    const Made m = make(svgDocument(layered));
+    const Made expected = make(svgDocument(drawn));
+    QCOMPARE(m.problem, DrawingProblem::None);
+    QCOMPARE(m.fit.scale, expected.fit.scale);
+    QVERIFY2(pointsOffLoop(m, expected).isEmpty(), "a point on a hidden line");
+    QVERIFY2(pointsOffLoop(expected, m).isEmpty(), "a line that shows not drawn");
+}
+
+void TestSvgSeen::seenThrough_data()
+{
+    QTest::addColumn<QByteArray>("over");
+    QTest::newRow("square at half opacity") << QByteArray(
+        "<rect x='20' y='20' width='60' height='60' fill='#08f' "
+        "fill-opacity='0.5'/>");
+    QTest::newRow("square with a gradient fading to half") << QByteArray(
+        "<defs><linearGradient id='g'><stop offset='0' stop-color='#08f'/><stop offset='1' "
+        "stop-color='#08f' stop-opacity='0.4'/></linearGradient></defs>"
+        "<rect x='20' y='20' width='60' height='60' fill='url(#g)'/>");
+    QTest::newRow("square outline only") << QByteArray(
+        "<rect x='20' y='20' width='60' height='60' fill='none' "
+        "stroke='#000' stroke-width='0.3'/>");
+}
+
+// What lies under a shape that lets it through stays drawn.
+void TestSvgSeen::seenThrough()
+{
+    QFETCH(QByteArray, over);
+    const QByteArray circle = "<circle cx='50' cy='50' r='20' fill='red'/>";
+    const Made m = make(svgDocument(circle + over));
+    const Made square = make(svgDocument(kSquare));
+    QCOMPARE(m.problem, DrawingProblem::None);
+    int onCircle = 0;
+    for (int i = 0; i < kPointCount; ++i) {
+        const double x = (m.x[i] - m.fit.dx) / m.fit.scale - 50, y = (m.y[i] - m.fit.dy) / m.fit.scale - 50;
+        onCircle += std::abs(std::hypot(x, y) - 20) <= 1;
+    }
+    QVERIFY2(onCircle >= 20, qPrintable(QStringLiteral("%1 points on the circle").arg(onCircle)));
+    QVERIFY2(pointsOffLoop(square, m).isEmpty(), "the square's outline not drawn");
+}
+
+void TestSvgSeen::wideStrokeAsBand_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::newRow("line icon with round ends") << svgDocument(
+        "<path d='M12 5 V19 M18 13 L12 19 L6 13' fill='none' stroke='#000' stroke-width='2' "
+        "stroke-linecap='round' stroke-linejoin='round'/>",
+        "0 0 24 24");
+    QTest::newRow("circle drawn with a wide pen")
+        << svgDocument("<circle cx='12' cy='12' r='9' fill='none' stroke='#000' stroke-width='2'/>", "0 0 24 24");
+    QTest::newRow("border of a filled shape")
+        << svgDocument("<rect x='10' y='10' width='80' height='80' fill='#fc0' stroke='#000' stroke-width='3'/>");
+    QTest::newRow("dashed wide line") << svgDocument(
+        "<rect x='10' y='10' width='80' height='80' fill='#fc0'/>"
+        "<path d='M20 50 H80' stroke='#000' stroke-width='6' stroke-dasharray='10 10'/>");
+}
+
+// A pen wide enough to be seen as a band is drawn by the band's edges: every point lies on
+// an edge of the drawing as it is rendered, none on the middle of a band.
+void TestSvgSeen::wideStrokeAsBand()
+{
+    QFETCH(QByteArray, svg);
+    const Made m = make(svg);
+    QCOMPARE(m.problem, DrawingProblem::None);
+    // A dark border on a light fill has edges of colour, not of coverage: the dark parts
+    // alone, made opaque, show them.
+    const QImage image = renderedAsPlaced(svg, m.fit);
+    QImage dark(image.size(), QImage::Format_ARGB32_Premultiplied);
+    dark.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 64)
+                dark.setPixel(x, y, qRgba(0, 0, 0, 255));
+    const QList<int> offDark = pointsOffEdges(m, dark);
+    QList<int> off;
+    for (int i : pointsOffEdges(m, image))
+        if (offDark.contains(i))
+            off << i;
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("%1 points off the band's edges").arg(off.size())));
 }
 
 QTEST_MAIN(TestSvgSeen)

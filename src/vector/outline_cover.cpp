@@ -1,0 +1,247 @@
+// Like the cut to a clip (outline_clip.cpp), every line piece is split where it crosses a
+// cover's edges and each part judged by its middle, here kept when no cover holds it.
+#include "vector/outline_cover.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orved {
+
+namespace {
+
+double segmentDistance(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF d = b - a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0.0;
+    const QPointF q = a + t * d - p;
+    return std::hypot(q.x(), q.y());
+}
+
+// Where on a->b (0..1) it crosses the edge c->d, if it does.
+bool crossing(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d, double& t)
+{
+    const QPointF r = b - a, s = d - c;
+    const double denominator = r.x() * s.y() - r.y() * s.x();
+    if (denominator == 0)
+        return false;
+    const QPointF q = c - a;
+    t = (q.x() * s.y() - q.y() * s.x()) / denominator;
+    const double u = (q.x() * r.y() - q.y() * r.x()) / denominator;
+    return t > 0 && t < 1 && u >= 0 && u <= 1;
+}
+
+enum class Place { Outside, Inside, Edge };
+
+// Where a point lies for the cover: on one of its edges within the tolerance, inside or out.
+Place where(const Cover& cover, const QPointF& p, double tolerance)
+{
+    if (!cover.box.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(p))
+        return Place::Outside;
+    bool inside = false;
+    for (const QPolygonF& polygon : cover.polygons) {
+        inside ^= polygon.containsPoint(p, Qt::OddEvenFill);
+        for (qsizetype i = 0; i < polygon.size(); ++i)
+            if (segmentDistance(p, polygon[i], polygon[(i + 1) % polygon.size()]) <= tolerance)
+                return Place::Edge;
+    }
+    return inside ? Place::Inside : Place::Outside;
+}
+
+double lengthOf(const Stroke& s)
+{
+    double length = 0;
+    for (size_t i = 1; i < s.points.size(); ++i)
+        length += std::hypot(s.points[i].x - s.points[i - 1].x, s.points[i].y - s.points[i - 1].y);
+    return length;
+}
+
+QRectF boundsOf(const Strokes& strokes)
+{
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Stroke& s : strokes)
+        for (const StrokePoint& p : s.points) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    return left <= right ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
+}  // namespace
+
+Cover coverOf(const Strokes& edges, const std::vector<QColor>& colours)
+{
+    Cover cover;
+    cover.colours = colours;
+    for (const Stroke& s : edges) {
+        if (!s.closed || s.points.size() < 3)
+            continue;
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(s.points.size()));
+        for (const StrokePoint& p : s.points)
+            polygon << QPointF(p.x, p.y);
+        cover.box = cover.box.united(polygon.boundingRect());
+        cover.polygons << polygon;
+    }
+    return cover;
+}
+
+double contrast(const std::vector<QColor>& line, const std::vector<QColor>& under)
+{
+    if (line.empty() || under.empty())
+        return 1;
+    double most = 0;
+    for (const QColor& a : line)
+        for (const QColor& b : under) {
+            const double step = std::max(
+                {std::abs(a.redF() - b.redF()), std::abs(a.greenF() - b.greenF()), std::abs(a.blueF() - b.blueF())});
+            most = std::max(most, step * a.alphaF());
+        }
+    return most;
+}
+
+namespace {
+
+// The covers near the strokes, and whether cutting them stays within the budget.
+bool nearCovers(const Strokes& strokes, const std::vector<const Cover*>& covers, CutLimits& limits,
+                std::vector<const Cover*>& near)
+{
+    const double t = limits.tolerance;
+    const QRectF box = boundsOf(strokes).adjusted(-t, -t, t, t);
+    long long edgeCount = 0;
+    limits.work += static_cast<long long>(covers.size());
+    for (const Cover* c : covers)
+        if (!c->polygons.isEmpty() && c->box.intersects(box)) {
+            near.push_back(c);
+            for (const QPolygonF& p : c->polygons)
+                edgeCount += p.size();
+        }
+    long long pieceCount = 0;
+    for (const Stroke& s : strokes)
+        pieceCount += static_cast<long long>(s.points.size());
+    if (limits.work + edgeCount * pieceCount > limits.budget)
+        return false;
+    limits.work += edgeCount * pieceCount;
+    return true;
+}
+
+// Every line piece split where it crosses the near covers' edges; a part goes when unseen
+// says so of its middle.
+template <typename Unseen>
+void cutWhere(Strokes& strokes, const std::vector<const Cover*>& near, double shortest, Unseen unseen)
+{
+    Strokes cut;
+    for (const Stroke& s : strokes) {
+        std::vector<QPointF> points;
+        points.reserve(s.points.size() + 1);
+        for (const StrokePoint& p : s.points)
+            points.emplace_back(p.x, p.y);
+        if (s.closed && !points.empty())
+            points.push_back(points.front());
+        if (points.size() == 1)
+            points.push_back(points.front());  // a lone dot: judged where it stands
+        const size_t first = cut.size();
+        bool hidden = true;  // the last part seen was hidden: the next seen starts a stroke
+        bool whole = true;
+        bool startKept = false;  // the stroke's first part shows
+        auto keepPart = [&](const QPointF& a, const QPointF& b) {
+            if (unseen((a + b) / 2)) {
+                hidden = true;
+                whole = false;
+                return;
+            }
+            if (hidden)
+                cut.push_back({{{a.x(), a.y()}}, false});
+            if (cut.size() == first + 1 && cut.back().points.size() == 1 && a == points.front())
+                startKept = true;
+            cut.back().points.push_back({b.x(), b.y()});
+            hidden = false;
+        };
+        for (size_t j = 1; j < points.size(); ++j) {
+            const QPointF a = points[j - 1], b = points[j];
+            std::vector<double> at{0.0, 1.0};
+            for (const Cover* c : near)
+                for (const QPolygonF& e : c->polygons)
+                    for (qsizetype m = 0; m < e.size(); ++m)
+                        if (double t = 0; crossing(a, b, e[m], e[(m + 1) % e.size()], t))
+                            at.push_back(t);
+            std::sort(at.begin(), at.end());
+            for (size_t m = 1; m < at.size(); ++m)
+                if (at[m] > at[m - 1])
+                    keepPart(a + at[m - 1] * (b - a), a + at[m] * (b - a));
+        }
+        if (!whole && s.closed && cut.size() > first + 1 && startKept && !hidden) {
+            // The cut went round: the last part runs on into the first.
+            Stroke& last = cut.back();
+            Stroke& head = cut[first];
+            last.points.insert(last.points.end(), head.points.begin() + 1, head.points.end());
+            head = std::move(last);
+            cut.pop_back();
+        }
+        // What is left of a line between covers too short to be seen goes.
+        if (!whole)
+            for (size_t j = cut.size(); j-- > first;)
+                if (lengthOf(cut[j]) < shortest)
+                    cut.erase(cut.begin() + static_cast<std::ptrdiff_t>(j));
+        if (whole && cut.size() == first + 1) {
+            Stroke& kept = cut.back();
+            if (s.closed) {
+                kept.points.pop_back();  // back at its start: closed as it was
+                kept.closed = true;
+            } else if (s.points.size() == 1) {
+                kept.points.pop_back();
+            }
+        }
+    }
+    strokes = std::move(cut);
+}
+
+}  // namespace
+
+bool cutHidden(Strokes& strokes, const std::vector<const Cover*>& above, CutLimits& limits)
+{
+    std::vector<const Cover*> near;
+    if (!nearCovers(strokes, above, limits, near))
+        return false;
+    if (near.empty())
+        return true;
+    const double t = limits.tolerance;
+    cutWhere(strokes, near, limits.shortest, [&](const QPointF& middle) {
+        return std::any_of(near.begin(), near.end(),
+                           [&](const Cover* c) { return where(*c, middle, t) != Place::Outside; });
+    });
+    return true;
+}
+
+bool cutUnseen(Strokes& strokes, const std::vector<QColor>& colours, const std::vector<const Cover*>& below,
+               CutLimits& limits)
+{
+    std::vector<const Cover*> near;
+    for (const Cover* c : below)
+        if (contrast(colours, c->colours) < kLeastContrast)
+            near.push_back(c);
+    if (near.empty())
+        return true;  // no shape under it hides it
+    std::vector<const Cover*> close;
+    if (!nearCovers(strokes, below, limits, close))
+        return false;
+    if (close.empty())
+        return true;
+    const double t = limits.tolerance;
+    cutWhere(strokes, close, limits.shortest, [&](const QPointF& middle) {
+        // the topmost shape under the middle decides; on its edge the line is seen
+        for (auto c = close.rbegin(); c != close.rend(); ++c) {
+            const Place place = where(**c, middle, t);
+            if (place == Place::Edge)
+                return false;
+            if (place == Place::Inside)
+                return contrast(colours, (*c)->colours) < kLeastContrast;
+        }
+        return false;
+    });
+    return true;
+}
+
+}  // namespace orved
