@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/test_files.h"
 #include "export/picture_png.h"
 #include "files/picture_svg.h"
 #include "ilda/ilda_builder.h"
@@ -82,8 +83,7 @@ void TestOvptool::init()
 
 void TestOvptool::write(const QString& name, const QByteArray& bytes) const
 {
-    QFile f(path(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    if (!writeFileBytes(path(name), bytes))
         qFatal("cannot write %s", qPrintable(name));
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/leak_check.h"
+#include "common/test_files.h"
 #include "model/picture.h"
 #include "ovptool_runner.h"
 #include "path/equalize.h"
@@ -55,12 +56,7 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
-    void write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
+    void write(const QString& name, const QByteArray& bytes) const { QVERIFY(writeFileBytes(path(name), bytes)); }
     QByteArray read(const QString& name) const
     {
         QFile f(path(name));

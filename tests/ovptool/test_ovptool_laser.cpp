@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "common/test_files.h"
 #include "files/picture_file.h"
 #include "laser_fixture.h"
 
@@ -59,8 +60,7 @@ QString writeOvp(const QTemporaryDir& dir, const QString& name, const Picture& p
     image.fill(127);
     std::copy(p.x.begin(), p.x.end(), image.begin());
     std::copy(p.y.begin(), p.y.end(), image.begin() + 1024);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(image.data()), kFileSize) != kFileSize)
+    if (!orved::testing::writeFileBytes(path, QByteArray(reinterpret_cast<const char*>(image.data()), kFileSize)))
         return {};
     return path;
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/test_files.h"
 #include "ilda/ilda_builder.h"
 #include "ovptool_runner.h"
 
@@ -27,12 +28,7 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    void write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void write(const QString& name, const QByteArray& bytes) const { QVERIFY(writeFileBytes(path(name), bytes)); }
     ToolRun run(const QStringList& args) const { return runOvptool(args, m_dir.path()); }
 
     QTemporaryDir m_dir;

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "common/main_window.h"
+#include "common/test_files.h"
 #include "ilda/ilda_builder.h"
 #include "shell/base_form.h"
 #include "shell/beam_view.h"
@@ -271,10 +272,7 @@ void TestProjectorWindow::ildaFrameAsItWas()
     points.push_back({gridX(40), gridY(128), 0, true});
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("line.ild"));
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(IldaBuilder().frame(kIlda2dTrue, points).end().toByteArray());
-    f.close();
+    QVERIFY(writeFileBytes(name, IldaBuilder().frame(kIlda2dTrue, points).end().toByteArray()));
     ProjectorWindow* w = open();
     QVERIFY(w);
     QVERIFY(!w->originalBox->isEnabled());

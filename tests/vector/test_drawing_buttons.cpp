@@ -13,6 +13,7 @@
 
 #include "common/main_window.h"
 #include "common/test_files.h"
+#include "model/picture.h"
 #include "path/equalize.h"
 #include "shell/base_form.h"
 #include "shell/drawing_dialog.h"
@@ -32,15 +33,10 @@ const QByteArray kSquare =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
     "<rect x='1' y='1' width='8' height='8'/></svg>";
 
-struct Expected {
-    Points x{};
-    Points y{};
-};
-
-Expected svgPicture(const QString& path, int margin)
+Picture svgPicture(const QString& path, int margin)
 {
     std::vector<Outline> drawing;
-    Expected e;
+    Picture e;
     if (readSvgDrawing(QFile::encodeName(path).toStdString(), drawing) != DrawingProblem::None ||
         drawingToPicture(drawing, margin, e.x, e.y) != DrawingProblem::None)
         qFatal("the test drawing makes no picture");
@@ -148,7 +144,7 @@ void TestDrawingButtons::svgImportIsAnUndoableEdit()
     const QString path = writeFile("square.svg", kSquare);
     clickSvg(path);
     QVERIFY(m_ui->errors.isEmpty());
-    const Expected e = svgPicture(path, kDefaultMargin);
+    const Picture e = svgPicture(path, kDefaultMargin);
     QCOMPARE(ed.PointX, e.x);
     QCOMPARE(ed.PointY, e.y);
     QCOMPARE(ed.UndoX, beforeX);
