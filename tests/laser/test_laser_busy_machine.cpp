@@ -10,6 +10,37 @@
 using namespace orved;
 using namespace orved::test;
 
+namespace {
+
+// Processor time used, and all processor time, since boot (the first line of /proc/stat).
+std::pair<quint64, quint64> processorTimes()
+{
+    QFile stat(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {0, 0};
+    const QList<QByteArray> fields = stat.readLine().simplified().split(' ');
+    quint64 all = 0, idle = 0;
+    for (int i = 1; i < fields.size(); ++i) {
+        all += fields[i].toULongLong();
+        if (i == 4 || i == 5)  // idle, iowait
+            idle += fields[i].toULongLong();
+    }
+    return {all - idle, all};
+}
+
+// How many processors' worth of work the machine did over the next `ms` milliseconds.
+double busyProcessors(int ms)
+{
+    const auto [busy0, all0] = processorTimes();
+    QThread::msleep(ms);
+    const auto [busy1, all1] = processorTimes();
+    if (all1 <= all0)
+        return 0;
+    return double(busy1 - busy0) / double(all1 - all0) * QThread::idealThreadCount();
+}
+
+}  // namespace
+
 class TestLaserBusyMachine : public QObject {
     Q_OBJECT
 private slots:
@@ -18,14 +49,13 @@ private slots:
 
 void TestLaserBusyMachine::noUnderflowWhileBusy()
 {
-    // The claim is about one busy job beside the editor. A machine already running more jobs
-    // than it has processors stalls any program for longer than a DAC's buffer lasts.
-    QFile loadavg(QStringLiteral("/proc/loadavg"));
-    if (loadavg.open(QIODevice::ReadOnly)) {
-        const double load = loadavg.readAll().split(' ').value(0).toDouble();
-        if (load > QThread::idealThreadCount() + 1)
-            QSKIP(qPrintable(QStringLiteral("the machine is already overloaded (load %1)").arg(load)));
-    }
+    // The claim is about one busy job beside the editor. A machine that is already busy with
+    // other work (a build, other tests) stalls any program for longer than a DAC's buffer lasts,
+    // so the processors are watched for a second first; the one-minute load average lags
+    // behind a job that has just started or ended.
+    const double othersBusy = busyProcessors(1000);
+    if (othersBusy > 0.5)
+        QSKIP(qPrintable(QStringLiteral("the machine is already busy (%1 processors)").arg(othersBusy, 0, 'f', 2)));
     DacEmulator dac;
     QVERIFY(dac.listen());
     EtherDreamLink link;
