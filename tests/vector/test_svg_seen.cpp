@@ -171,6 +171,11 @@ void TestSvgSeen::clipsCut_data()
                "<rect id='r' x='10' y='10' width='80' height='40' clip-path='url(#c)'/></defs>"
                "<use xlink:href='#r'/><use xlink:href='#r' y='40'/>")
         << QByteArray("<rect x='10' y='10' width='40' height='40'/><rect x='10' y='50' width='40' height='40'/>");
+    QTest::newRow("wide strokes crossing in a clip")
+        << QByteArray(
+               "<defs><clipPath id='c'><rect width='70' height='100'/></clipPath></defs>"
+               "<path d='M10 50 H90 M50 10 V90' stroke='#000' stroke-width='20' clip-path='url(#c)'/>")
+        << QByteArray("<path d='M10 40 H40 V10 H60 V40 H70 V60 H60 V90 H40 V60 H10 Z'/>");
     QTest::newRow("mask acts as a clip")
         << QByteArray(
                "<defs><mask id='m'><rect x='50' width='50' height='100' fill='#fff'/></mask></defs>"
