@@ -133,7 +133,11 @@ void keepVisibleEdges(Strokes& fill, size_t from, double k, Qt::FillRule rule, c
         pieces.addPolygon(polygon);
         pieces.closeSubpath();
     }
-    QPainterPath merged = area ? pieces.intersected(*area) : pieces.simplified();
+    // Merged before the clip: cutting keeps overlapping pieces apart, and their overlap
+    // would read as a hole below.
+    QPainterPath merged = pieces.simplified();
+    if (area)
+        merged = merged.intersected(*area);
     if (rule == Qt::WindingFill) {
         // Qt's merging by the winding rule leaves a hole's edge where it lies on the
         // shape's own edge; the outlines it gives no longer overlap, so merging them again

@@ -7,14 +7,45 @@
 
 namespace orved {
 
+namespace {
+
+// How far along a radial gradient a point lies: the circles grow from the focal one (t = 0)
+// to the outer one (t = 1), and the point takes the largest t whose circle passes through it.
+double radialPlace(const QPointF& q, const QPointF& centre, double radius, const QPointF& focal, double focalRadius)
+{
+    const QPointF towards = centre - focal;
+    const QPointF from = q - focal;
+    const double grow = radius - focalRadius;
+    const double a = QPointF::dotProduct(towards, towards) - grow * grow;
+    const double b = QPointF::dotProduct(from, towards) + focalRadius * grow;
+    const double c = QPointF::dotProduct(from, from) - focalRadius * focalRadius;
+    if (std::abs(a) < 1e-12)
+        return std::abs(b) > 1e-12 ? c / (2 * b) : 1;
+    const double d = b * b - a * c;
+    if (d < 0)
+        return 1;  // outside every circle: the outer colour is padded
+    const double r = std::sqrt(d);
+    double t = std::max((b + r) / a, (b - r) / a);
+    if (focalRadius + t * grow < 0)
+        t = std::min((b + r) / a, (b - r) / a);
+    return t;
+}
+
+}  // namespace
+
 double Fade::at(const QPointF& device) const
 {
     if (stops.isEmpty())
         return 0;
     const QPointF q = toGradient.map(device);
-    const QPointF d = stop - start;
-    const double length2 = QPointF::dotProduct(d, d);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(q - start, d) / length2, 0.0, 1.0) : 0.0;
+    double t = 0;
+    if (radial) {
+        t = std::clamp(radialPlace(q, start, radius, stop, focalRadius), 0.0, 1.0);
+    } else {
+        const QPointF d = stop - start;
+        const double length2 = QPointF::dotProduct(d, d);
+        t = length2 > 0 ? std::clamp(QPointF::dotProduct(q - start, d) / length2, 0.0, 1.0) : 0.0;
+    }
     if (t <= stops.front().first)
         return stops.front().second.alphaF() * opacity;
     for (qsizetype i = 1; i < stops.size(); ++i)
@@ -24,6 +55,14 @@ double Fade::at(const QPointF& device) const
             return ((1 - w) * stops[i - 1].second.alphaF() + w * stops[i].second.alphaF()) * opacity;
         }
     return stops.back().second.alphaF() * opacity;
+}
+
+double Fade::most() const
+{
+    double most = 0;
+    for (const QGradientStop& s : stops)
+        most = std::max<double>(most, s.second.alphaF());
+    return most * opacity;
 }
 
 void cutFaded(Strokes& strokes, const Fade& fade, double least, double step)

@@ -62,19 +62,32 @@ std::vector<QColor> paintColours(const QBrush& brush, double opacity)
     return colours;
 }
 
-// How a linear gradient in the painter's own units fades over the device.
-std::optional<Fade> fadeOf(const QBrush& brush, const QTransform& transform, double opacity)
+// How a gradient fades over the device, in the painter's own units or in those of the
+// shape's box (where the brush's transform is applied before the box places it).
+std::optional<Fade> fadeOf(const QBrush& brush, const QPainterPath& path, const QTransform& transform, double opacity)
 {
     const QGradient* gradient = brush.gradient();
-    if (!gradient || gradient->type() != QGradient::LinearGradient ||
-        gradient->coordinateMode() != QGradient::LogicalMode || gradient->spread() != QGradient::PadSpread)
+    if (!gradient || gradient->spread() != QGradient::PadSpread ||
+        (gradient->type() != QGradient::LinearGradient && gradient->type() != QGradient::RadialGradient))
         return std::nullopt;
+    QTransform place = brush.transform() * transform;
+    if (gradient->coordinateMode() == QGradient::ObjectMode) {
+        const QRectF box = path.boundingRect();
+        place = brush.transform() * QTransform(box.width(), 0, 0, box.height(), box.x(), box.y()) * transform;
+    } else if (gradient->coordinateMode() != QGradient::LogicalMode) {
+        return std::nullopt;
+    }
     bool invertible = false;
-    const QTransform toGradient = (brush.transform() * transform).inverted(&invertible);
+    const QTransform toGradient = place.inverted(&invertible);
     if (!invertible)
         return std::nullopt;
-    const auto* linear = static_cast<const QLinearGradient*>(gradient);
-    return Fade{toGradient, linear->start(), linear->finalStop(), linear->stops(), opacity};
+    if (gradient->type() == QGradient::LinearGradient) {
+        const auto* linear = static_cast<const QLinearGradient*>(gradient);
+        return Fade{toGradient, linear->start(), linear->finalStop(), linear->stops(), opacity};
+    }
+    const auto* round = static_cast<const QRadialGradient*>(gradient);
+    return Fade{toGradient, round->center(),       round->focalPoint(), round->stops(), opacity,
+                true,       round->centerRadius(), round->focalRadius()};
 }
 
 // The marks a rewritten document draws for its clips (see svg_effects.h): a solid colour of
@@ -171,7 +184,7 @@ private:
         const double penOpacity = stroked ? m_opacity * leastOpacity(m_pen.brush()) : 1;
         o.hiding = std::min(fillOpacity, penOpacity) >= kHidingOpacity;
         o.colours = paintColours(filled ? m_brush : m_pen.brush(), m_opacity);
-        o.fade = fadeOf(filled ? m_brush : m_pen.brush(), m_transform, m_opacity);
+        o.fade = fadeOf(filled ? m_brush : m_pen.brush(), path, m_transform, m_opacity);
         if (stroked) {
             o.pen = m_pen;
             o.drawn = path;

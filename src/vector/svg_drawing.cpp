@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cerrno>
+#include <cmath>
 
 #include "io/byte_source.h"
 #include "vector/drawing_picture.h"
@@ -13,13 +14,33 @@
 
 namespace orved {
 
-QRectF svgRenderBounds(const QSvgRenderer& renderer)
+QRectF svgUserBox(const QSvgRenderer& renderer)
 {
     const QRectF box = renderer.viewBoxF();
     if (!box.isEmpty())
         return box;
     const QSize size = renderer.defaultSize();
     return QRectF(QPointF(0, 0), size.isEmpty() ? QSizeF(100, 100) : QSizeF(size));
+}
+
+QRectF svgRenderBounds(const QSvgRenderer& renderer)
+{
+    // A view box of another shape than the page is centred in it at its own proportions,
+    // and the page shows what lies beside the view box too (the default of a document that
+    // names no other way).
+    const QRectF box = svgUserBox(renderer);
+    const QSizeF page = renderer.defaultSize();
+    if (page.isEmpty())
+        return box;
+    const double wide = page.width() / page.height();
+    if (std::abs(wide * box.height() / box.width() - 1) < 1e-6)
+        return box;
+    if (wide > box.width() / box.height()) {
+        const double width = box.height() * wide;
+        return QRectF(box.center().x() - width / 2, box.y(), width, box.height());
+    }
+    const double height = box.width() / wide;
+    return QRectF(box.x(), box.center().y() - height / 2, box.width(), height);
 }
 
 DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outlines, int64_t* detail, int* clipsIgnored)
@@ -43,7 +64,7 @@ DrawingProblem svgDrawing(const QByteArray& bytes, std::vector<Outline>& outline
     recorder.clipTo(canvas);
     {
         QPainter painter(&recorder);
-        renderer.render(&painter, svgRenderBounds(renderer));
+        renderer.render(&painter, svgUserBox(renderer));
     }
     if (recorder.overflowed())
         return DrawingProblem::TooComplex;

@@ -15,9 +15,14 @@ class QSvgRenderer;
 
 namespace orved {
 
-// The rectangle a document is rendered into: its own view box, so that the outlines come
-// in the document's user units (its size, or 100 x 100, when it has no view box).
+// The part of a document's user units its page shows: its own view box (its size, or
+// 100 x 100, when it has no view box), widened to the page's proportions when they differ.
+// The outlines come in these units.
 QRectF svgRenderBounds(const QSvgRenderer& renderer);
+
+// Where Qt Svg is asked to render a document so that it draws in the document's own units:
+// its view box, or its size (100 x 100 when it gives none).
+QRectF svgUserBox(const QSvgRenderer& renderer);
 
 // The outlines drawn by an SVG document held in memory. detail: the damaged line;
 // clipsIgnored: the clips and masks that could not be followed.

@@ -26,7 +26,7 @@ namespace {
 const QByteArray kLogo =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 20'>"
     "<g transform='translate(2 2)'><circle cx='8' cy='8' r='8' fill='red'/>"
-    "<path d='M20 0 L36 0 L28 16 Z' fill='none' stroke='black' stroke-width='0.4'/></g></svg>";
+    "<path d='M20 0 L36 0 L28 16 Z' fill='none' stroke='black' stroke-width='0.2'/></g></svg>";
 
 QByteArray ovpOf(const Picture& p)
 {

@@ -49,7 +49,7 @@ inline QImage renderedAsPlaced(const QByteArray& svg, const StrokeFit& fit)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(QTransform(fit.scale, 0, 0, fit.scale, fit.dx + 0.5, fit.dy + 0.5));
-    renderer.render(&p, svgRenderBounds(renderer));
+    renderer.render(&p, svgUserBox(renderer));
     return image;
 }
 

@@ -94,6 +94,8 @@ private slots:
     void seenThrough();
     void wideStrokeAsBand_data();
     void wideStrokeAsBand();
+    void pageOfOtherProportions_data();
+    void pageOfOtherProportions();
 };
 
 void TestSvgSeen::unseenAddsNothing_data()
@@ -169,6 +171,11 @@ void TestSvgSeen::clipsCut_data()
                "<rect id='r' x='10' y='10' width='80' height='40' clip-path='url(#c)'/></defs>"
                "<use xlink:href='#r'/><use xlink:href='#r' y='40'/>")
         << QByteArray("<rect x='10' y='10' width='40' height='40'/><rect x='10' y='50' width='40' height='40'/>");
+    QTest::newRow("wide strokes crossing in a clip")
+        << QByteArray(
+               "<defs><clipPath id='c'><rect width='70' height='100'/></clipPath></defs>"
+               "<path d='M10 50 H90 M50 10 V90' stroke='#000' stroke-width='20' clip-path='url(#c)'/>")
+        << QByteArray("<path d='M10 40 H40 V10 H60 V40 H70 V60 H60 V90 H40 V60 H10 Z'/>");
     QTest::newRow("mask acts as a clip")
         << QByteArray(
                "<defs><mask id='m'><rect x='50' width='50' height='100' fill='#fff'/></mask></defs>"
@@ -318,6 +325,18 @@ void TestSvgSeen::hiddenUnderneath_data()
                       "<stop offset='0' stop-color='#000'/><stop offset='1' stop-color='#000' stop-opacity='0'/>"
                       "</linearGradient></defs><path d='M20 50 H80' stroke='url(#f)' stroke-width='0.3'/>")
         << QByteArray(kSquare + "<path d='M20 50 H62' stroke='#000' stroke-width='0.3'/>");
+    QTest::newRow("a line fading towards a radial gradient's centre")
+        << QByteArray(kSquare +
+                      "<defs><radialGradient id='f' gradientUnits='userSpaceOnUse' cx='80' cy='50' r='60'>"
+                      "<stop offset='0' stop-color='#000' stop-opacity='0'/><stop offset='1' stop-color='#000'/>"
+                      "</radialGradient></defs><path d='M20 50 H80' stroke='url(#f)' stroke-width='0.3'/>")
+        << QByteArray(kSquare + "<path d='M20 50 H62' stroke='#000' stroke-width='0.3'/>");
+    QTest::newRow("a bar fading along its own box")
+        << QByteArray(kSquare +
+                      "<defs><linearGradient id='f'><stop offset='0' stop-color='#000'/>"
+                      "<stop offset='1' stop-color='#000' stop-opacity='0'/></linearGradient></defs>"
+                      "<rect x='20' y='40' width='60' height='20' fill='url(#f)'/>")
+        << QByteArray(kSquare + "<path d='M62 40 H20 V60 H62' fill='none' stroke='#000' stroke-width='0.3'/>");
     QTest::newRow("rectangle half under the square")
         << QByteArray("<rect x='5' y='40' width='40' height='20' fill='red'/>" + kSquare)
         << QByteArray("<path d='M20 40 H5 V60 H20' fill='none' stroke='#000' stroke-width='0.2'/>" + kSquare);
@@ -407,6 +426,43 @@ void TestSvgSeen::wideStrokeAsBand()
         if (offDark.contains(i))
             off << i;
     QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("%1 points off the band's edges").arg(off.size())));
+}
+
+void TestSvgSeen::pageOfOtherProportions_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray band =
+        "<rect x='-40' y='20' width='180' height='60'/><circle cx='-20' cy='50' r='10' fill='#fff'/>";
+    QTest::newRow("page wider than its view box")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' viewBox='0 0 100 100'>" + band +
+                      "</svg>")
+        << svgDocument(band, "-50 0 200 100");
+    const QByteArray column =
+        "<rect x='20' y='-40' width='60' height='180'/><circle cx='50' cy='-20' r='10' fill='#fff'/>";
+    QTest::newRow("page taller than its view box")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='50' height='100' viewBox='0 0 100 100'>" +
+                      column + "</svg>")
+        << svgDocument(column, "0 -50 100 200");
+    const QByteArray beyond = "<rect x='-80' y='20' width='260' height='60'/>";
+    QTest::newRow("what lies beyond the page is cut")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' viewBox='0 0 100 100'>" +
+                      beyond + "</svg>")
+        << svgDocument("<rect x='-50' y='20' width='200' height='60'/>", "-50 0 200 100");
+}
+
+// A page of other proportions than its view box shows the view box centred at its own
+// proportions, and what lies beside it on the page as well.
+void TestSvgSeen::pageOfOtherProportions()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QByteArray, expected);
+    const Made m = make(document);
+    const Made e = make(expected);
+    QCOMPARE(m.problem, DrawingProblem::None);
+    QCOMPARE(m.fit.scale, e.fit.scale);
+    QVERIFY2(pointsOffLoop(m, e).isEmpty(), "a point off what the page shows");
+    QVERIFY2(pointsOffLoop(e, m).isEmpty(), "an edge the page shows not drawn");
 }
 
 QTEST_MAIN(TestSvgSeen)
