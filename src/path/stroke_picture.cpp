@@ -30,9 +30,8 @@ bool hasLength(const Stroke& s)
 
 }  // namespace
 
-StrokeFit fitStrokes(Strokes& strokes, int margin)
+StrokeBounds strokeBounds(const Strokes& strokes)
 {
-    margin = std::clamp(margin, 0, kMaxMargin);
     double left = std::numeric_limits<double>::infinity(), top = left;
     double right = -left, bottom = -left;
     for (const Stroke& s : strokes)
@@ -42,6 +41,15 @@ StrokeFit fitStrokes(Strokes& strokes, int margin)
             top = std::min(top, p.y);
             bottom = std::max(bottom, p.y);
         }
+    if (left > right)
+        return {};
+    return {left, top, right, bottom};
+}
+
+StrokeFit fitStrokes(Strokes& strokes, int margin)
+{
+    margin = std::clamp(margin, 0, kMaxMargin);
+    const auto [left, top, right, bottom] = strokeBounds(strokes);
     StrokeFit fit;
     if (left > right)
         return fit;

@@ -20,6 +20,16 @@ struct Stroke {
 
 using Strokes = std::vector<Stroke>;
 
+// The box round every point of the strokes; empty() when there is no point.
+struct StrokeBounds {
+    double left = 0;
+    double top = 0;
+    double right = -1;
+    double bottom = -1;
+    bool empty() const { return left > right; }
+};
+StrokeBounds strokeBounds(const Strokes& strokes);
+
 // Free picture units left on every side of the fitted drawing.
 inline constexpr int kDefaultMargin = 8;
 inline constexpr int kMaxMargin = 100;

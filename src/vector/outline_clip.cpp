@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "vector/segment_geometry.h"
+
 namespace orved {
 
 namespace {
@@ -14,19 +16,6 @@ constexpr long long kClipBudget = 50'000'000;
 QPainterPath scaled(const QPainterPath& path, double k)
 {
     return QTransform::fromScale(k, k).map(path);
-}
-
-// Where on a->b (0..1) it crosses the edge c->d, if it does.
-bool crossing(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d, double& t)
-{
-    const QPointF r = b - a, s = d - c;
-    const double denominator = r.x() * s.y() - r.y() * s.x();
-    if (denominator == 0)
-        return false;
-    const QPointF q = c - a;
-    t = (q.x() * s.y() - q.y() * s.x()) / denominator;
-    const double u = (q.x() * r.y() - q.y() * r.x()) / denominator;
-    return t > 0 && t < 1 && u >= 0 && u <= 1;
 }
 
 }  // namespace

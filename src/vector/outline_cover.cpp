@@ -5,31 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vector/segment_geometry.h"
+
 namespace orved {
 
 namespace {
-
-double segmentDistance(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF d = b - a;
-    const double len2 = QPointF::dotProduct(d, d);
-    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0.0;
-    const QPointF q = a + t * d - p;
-    return std::hypot(q.x(), q.y());
-}
-
-// Where on a->b (0..1) it crosses the edge c->d, if it does.
-bool crossing(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d, double& t)
-{
-    const QPointF r = b - a, s = d - c;
-    const double denominator = r.x() * s.y() - r.y() * s.x();
-    if (denominator == 0)
-        return false;
-    const QPointF q = c - a;
-    t = (q.x() * s.y() - q.y() * s.x()) / denominator;
-    const double u = (q.x() * r.y() - q.y() * r.x()) / denominator;
-    return t > 0 && t < 1 && u >= 0 && u <= 1;
-}
 
 enum class Place { Outside, Inside, Edge };
 
@@ -58,15 +38,8 @@ double lengthOf(const Stroke& s)
 
 QRectF boundsOf(const Strokes& strokes)
 {
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (const Stroke& s : strokes)
-        for (const StrokePoint& p : s.points) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-    return left <= right ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+    const StrokeBounds b = strokeBounds(strokes);
+    return b.empty() ? QRectF() : QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
 }
 
 }  // namespace
