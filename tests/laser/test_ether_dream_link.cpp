@@ -114,7 +114,15 @@ void TestEtherDreamLink::editTakesEffectAtFrameBoundary()
     spin(200);
     const LaserFrame fb = pictureFrame(b, LaserSettings{});
     m_link->setFrame(fb);
-    QVERIFY(spinUntil([&] { return !m_dac->played().empty() && m_dac->played().back().point.point == fb[255]; }, 1000));
+    // Waits until the new frame's last point has been played at all: whether it is the very
+    // last one played at a given look depends on when a loaded machine gets round to looking.
+    QVERIFY(spinUntil(
+        [&] {
+            const auto& played = m_dac->played();
+            return std::any_of(played.begin(), played.end(),
+                               [&](const PlayedPoint& pp) { return pp.point.point == fb[255]; });
+        },
+        3000));
     QString why;
     QVERIFY2(wholeFrames(m_dac->played(), {pictureFrame(a, LaserSettings{}), fb}, why) > 0, qPrintable(why));
 }
