@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/test_files.h"
 #include "hostile_drawings.h"
 #include "ilda/ilda_builder.h"
 #include "tracing/picture_files.h"
@@ -17,7 +18,7 @@ bool put(const QDir& root, const char* target, const char* name, const QByteArra
 {
     if (!root.mkpath(QString::fromLatin1(target)))
         return false;
-    return writeFile(root.filePath(QStringLiteral("%1/%2").arg(QLatin1String(target), QLatin1String(name))), data);
+    return writeFileBytes(root.filePath(QStringLiteral("%1/%2").arg(QLatin1String(target), QLatin1String(name))), data);
 }
 
 QByteArray ovpCircle()
