@@ -14,16 +14,35 @@ namespace {
 enum class Place { Outside, Inside, Edge };
 
 // Where a point lies for the cover: on one of its edges within the tolerance, inside or out.
+// A point farther than the tolerance from a box along either axis is farther than that from
+// everything in it, and outside it: the boxes skip the exact tests without changing them.
+bool beyond(const QRectF& box, const QPointF& p, double tolerance)
+{
+    return p.x() < box.left() - tolerance || p.x() > box.right() + tolerance || p.y() < box.top() - tolerance ||
+           p.y() > box.bottom() + tolerance;
+}
+
+// Where a point lies for the cover: on one of its edges within the tolerance, inside or out.
 Place where(const Cover& cover, const QPointF& p, double tolerance)
 {
-    if (!cover.box.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(p))
+    if (beyond(cover.box, p, tolerance))
         return Place::Outside;
     bool inside = false;
-    for (const QPolygonF& polygon : cover.polygons) {
+    for (qsizetype k = 0; k < cover.polygons.size(); ++k) {
+        if (beyond(cover.boxes[static_cast<size_t>(k)], p, tolerance))
+            continue;
+        const QPolygonF& polygon = cover.polygons[k];
         inside ^= polygon.containsPoint(p, Qt::OddEvenFill);
-        for (qsizetype i = 0; i < polygon.size(); ++i)
-            if (segmentDistance(p, polygon[i], polygon[(i + 1) % polygon.size()]) <= tolerance)
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            const QPointF& a = polygon[i];
+            const QPointF& b = polygon[(i + 1) % polygon.size()];
+            if (beyond(QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                              QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+                       p, tolerance))
+                continue;
+            if (segmentDistance(p, a, b) <= tolerance)
                 return Place::Edge;
+        }
     }
     return inside ? Place::Inside : Place::Outside;
 }
@@ -55,7 +74,9 @@ Cover coverOf(const Strokes& edges, const std::vector<QColor>& colours)
         polygon.reserve(static_cast<qsizetype>(s.points.size()));
         for (const StrokePoint& p : s.points)
             polygon << QPointF(p.x, p.y);
-        cover.box = cover.box.united(polygon.boundingRect());
+        const QRectF box = polygon.boundingRect();
+        cover.box = cover.box.united(box);
+        cover.boxes.push_back(box);
         cover.polygons << polygon;
     }
     return cover;
@@ -100,6 +121,14 @@ bool nearCovers(const Strokes& strokes, const std::vector<const Cover*>& covers,
     return true;
 }
 
+constexpr double kHair = 1e-6;
+
+// Closed boxes that share a point (QRectF::intersects wants area in common).
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Every line piece split where it crosses the near covers' edges; a part goes when unseen
 // says so of its middle.
 template <typename Unseen>
@@ -135,11 +164,26 @@ void cutWhere(Strokes& strokes, const std::vector<const Cover*>& near, double sh
         for (size_t j = 1; j < points.size(); ++j) {
             const QPointF a = points[j - 1], b = points[j];
             std::vector<double> at{0.0, 1.0};
+            // Edges whose box lies apart from the piece's (with a hair of room for rounding)
+            // cannot cross it.
+            const QRectF piece = QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                                        QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                                     .adjusted(-kHair, -kHair, kHair, kHair);
             for (const Cover* c : near)
-                for (const QPolygonF& e : c->polygons)
-                    for (qsizetype m = 0; m < e.size(); ++m)
-                        if (double t = 0; crossing(a, b, e[m], e[(m + 1) % e.size()], t))
+                for (qsizetype k = 0; k < c->polygons.size(); ++k) {
+                    if (!overlap(piece, c->boxes[static_cast<size_t>(k)]))
+                        continue;
+                    const QPolygonF& e = c->polygons[k];
+                    for (qsizetype m = 0; m < e.size(); ++m) {
+                        const QPointF& c0 = e[m];
+                        const QPointF& c1 = e[(m + 1) % e.size()];
+                        if (std::max(c0.x(), c1.x()) < piece.left() || std::min(c0.x(), c1.x()) > piece.right() ||
+                            std::max(c0.y(), c1.y()) < piece.top() || std::min(c0.y(), c1.y()) > piece.bottom())
+                            continue;
+                        if (double t = 0; crossing(a, b, c0, c1, t))
                             at.push_back(t);
+                    }
+                }
             std::sort(at.begin(), at.end());
             for (size_t m = 1; m < at.size(); ++m)
                 if (at[m] > at[m - 1])
@@ -203,14 +247,17 @@ bool cutUnseen(Strokes& strokes, const std::vector<QColor>& colours, const std::
     if (close.empty())
         return true;
     const double t = limits.tolerance;
+    std::vector<bool> hides;  // of each close shape: its colour hides the line
+    for (const Cover* c : close)
+        hides.push_back(contrast(colours, c->colours) < kLeastContrast);
     cutWhere(strokes, close, limits.shortest, [&](const QPointF& middle) {
         // the topmost shape under the middle decides; on its edge the line is seen
-        for (auto c = close.rbegin(); c != close.rend(); ++c) {
-            const Place place = where(**c, middle, t);
+        for (size_t k = close.size(); k-- > 0;) {
+            const Place place = where(*close[k], middle, t);
             if (place == Place::Edge)
                 return false;
             if (place == Place::Inside)
-                return contrast(colours, (*c)->colours) < kLeastContrast;
+                return bool(hides[k]);
         }
         return false;
     });

@@ -20,6 +20,7 @@ inline constexpr double kLeastContrast = 0.15;
 // even-odd rule (they never cross), with their bounds and the colours it is painted in.
 struct Cover {
     QList<QPolygonF> polygons;
+    std::vector<QRectF> boxes;  // of each polygon: most lines pass far from most of them
     QRectF box;
     std::vector<QColor> colours;
 };

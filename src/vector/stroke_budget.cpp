@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <queue>
 
 #include "path/path_resample.h"
 
@@ -20,6 +19,90 @@ double triangleArea(const StrokePoint& a, const StrokePoint& b, const StrokePoin
 {
     return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
 }
+
+// The vertices waiting to go, least area first and the lower index among equals, each at
+// most once: an entry moves when its area changes, so the queue stays as small as the
+// drawing (a queue of every area ever given is several times larger, and slow to walk).
+class VertexQueue {
+public:
+    using Entry = std::pair<double, size_t>;
+
+    explicit VertexQueue(size_t count) : m_at(count, kAbsent) {}
+
+    bool empty() const { return m_heap.empty(); }
+    Entry top() const { return m_heap.front(); }
+    void pop() { remove(m_heap.front().second); }
+
+    // Vertex k waits with this area, entered or moved.
+    void set(size_t k, double area)
+    {
+        if (m_at[k] == kAbsent) {
+            m_heap.emplace_back(area, k);
+            up(m_heap.size() - 1);
+            return;
+        }
+        const size_t i = m_at[k];
+        const Entry old = m_heap[i];
+        m_heap[i].first = area;
+        if (m_heap[i] < old)
+            up(i);
+        else
+            down(i);
+    }
+
+    // Vertex k no longer waits (nothing when it did not).
+    void remove(size_t k)
+    {
+        const size_t i = m_at[k];
+        if (i == kAbsent)
+            return;
+        m_at[k] = kAbsent;
+        const Entry last = m_heap.back();
+        m_heap.pop_back();
+        if (i == m_heap.size())
+            return;
+        m_heap[i] = last;
+        if (i > 0 && last < m_heap[(i - 1) / 2])
+            up(i);
+        else
+            down(i);
+    }
+
+private:
+    static constexpr size_t kAbsent = std::numeric_limits<size_t>::max();
+
+    void place(size_t i, const Entry& e)
+    {
+        m_heap[i] = e;
+        m_at[e.second] = i;
+    }
+    void up(size_t i)
+    {
+        const Entry e = m_heap[i];
+        while (i > 0 && e < m_heap[(i - 1) / 2]) {
+            place(i, m_heap[(i - 1) / 2]);
+            i = (i - 1) / 2;
+        }
+        place(i, e);
+    }
+    void down(size_t i)
+    {
+        const Entry e = m_heap[i];
+        const size_t n = m_heap.size();
+        for (size_t c = 2 * i + 1; c < n; c = 2 * i + 1) {
+            if (c + 1 < n && m_heap[c + 1] < m_heap[c])
+                ++c;
+            if (!(m_heap[c] < e))
+                break;
+            place(i, m_heap[c]);
+            i = c;
+        }
+        place(i, e);
+    }
+
+    std::vector<Entry> m_heap;
+    std::vector<size_t> m_at;  // where each vertex stands in m_heap, or kAbsent
+};
 
 // For every vertex (strokes one after the other) when it is removed: 0 first, kNeverRemoved
 // for those kept to the end.
@@ -35,8 +118,6 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
     };
     std::vector<Vertex> v;
     std::vector<size_t> alive(strokes.size());
-    using Entry = std::pair<double, size_t>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
     std::vector<bool> endOfLine;
     for (size_t i = 0; i < strokes.size(); ++i) {
         const size_t base = v.size(), n = strokes[i].points.size();
@@ -51,6 +132,7 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
             endOfLine.push_back(!closed && (j == 0 || j + 1 == n));
         }
     }
+    VertexQueue queue(v.size());
     std::vector<const StrokePoint*> point(v.size());
     for (size_t i = 0, k = 0; i < strokes.size(); ++i)
         for (const StrokePoint& p : strokes[i].points)
@@ -65,12 +147,12 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
         const StrokePoint& a = *point[k];
         const StrokePoint& b = *point[v[k].next];
         v[k].area = std::max(std::hypot(b.x - a.x, b.y - a.y) * lineWidth, least);
-        queue.emplace(v[k].area, k);
+        queue.set(k, v[k].area);
     };
     for (size_t k = 0; k < v.size(); ++k)
         if (!endOfLine[k]) {
             v[k].area = areaOf(k);
-            queue.emplace(v[k].area, k);
+            queue.set(k, v[k].area);
         }
     for (size_t i = 0; i < strokes.size(); ++i)
         if (!strokes[i].closed && alive[i] > 0 && alive[i] <= 2)
@@ -80,14 +162,14 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
     while (!queue.empty()) {
         const auto [area, k] = queue.top();
         queue.pop();
-        if (rank[k] != kNeverRemoved || area != v[k].area)
-            continue;  // gone already, or its area has changed since
         Vertex& x = v[k];
         if (endOfLine[k]) {
             // a line down to its ends goes whole
             rank[k] = removed++;
-            if (x.next != k)
+            if (x.next != k) {
                 rank[x.next] = removed++;
+                queue.remove(x.next);
+            }
             alive[x.stroke] = 0;
             continue;
         }
@@ -99,6 +181,8 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
             rank[x.prev] = removed++;
             rank[k] = removed++;
             rank[x.next] = removed++;
+            queue.remove(x.prev);
+            queue.remove(x.next);
             alive[x.stroke] = 0;
             continue;
         }
@@ -115,7 +199,7 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
         for (const size_t n : {x.prev, x.next})
             if (!endOfLine[n] && rank[n] == kNeverRemoved) {
                 v[n].area = std::max(areaOf(n), area);
-                queue.emplace(v[n].area, n);
+                queue.set(n, v[n].area);
             }
     }
     return rank;
@@ -135,15 +219,18 @@ Strokes kept(const Strokes& strokes, const std::vector<int64_t>& rank, int64_t r
     return out;
 }
 
-// Corners and ends of the strokes as the resampling counts them, at that scale.
-int cornerCost(const Strokes& strokes, double scale)
+// Corners and ends of the strokes as the resampling counts them, at that scale, with the
+// vertices of rank below removals taken away (none by default).
+int cornerCost(const Strokes& strokes, double scale, const std::vector<int64_t>* rank = nullptr, int64_t removals = 0)
 {
     long total = 0;
     std::vector<PathVertex> path;
+    size_t k = 0;
     for (const Stroke& s : strokes) {
         path.clear();
         for (const StrokePoint& p : s.points)
-            path.push_back({p.x * scale, p.y * scale, false});
+            if (!rank || (*rank)[k++] >= removals)
+                path.push_back({p.x * scale, p.y * scale, false});
         if (path.size() < 2)
             continue;
         // An open stroke's way back to its start is a jump; a closed one is entered and left
@@ -175,7 +262,7 @@ int fitCornerBudget(Strokes& strokes, double side)
     int64_t low = 0, high = most;
     while (high - low > 1) {
         const int64_t middle = low + (high - low) / 2;
-        if (cornerCost(kept(strokes, rank, middle), scale) <= kCornerPointBudget)
+        if (cornerCost(strokes, scale, &rank, middle) <= kCornerPointBudget)
             high = middle;
         else
             low = middle;
