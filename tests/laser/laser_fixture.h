@@ -22,7 +22,8 @@ inline Picture testPicture(int shift = 0)
 }
 
 // Runs the event loop until done() or timeoutMs, looking every millisecond. QTest's own waits
-// sleep 10 ms between turns of the loop, longer than a stream may go unfed.
+// sleep 10 ms between turns of the loop, longer than a stream may go unfed. The time out is a
+// precise timer: a coarse one (Qt's default) may end a ten-second run half a second early.
 template <class Done>
 bool spinUntil(Done done, int timeoutMs)
 {
@@ -32,7 +33,7 @@ bool spinUntil(Done done, int timeoutMs)
         if (done())
             loop.quit();
     });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     look.start(1);
     if (!done())
         loop.exec();
