@@ -202,7 +202,9 @@ std::vector<std::string> openPicFilters()
         if (!opened || std::find(own.begin(), own.end(), dialogFilter(f.format)) != own.end())
             continue;
         own.push_back(dialogFilter(f.format));
-        patterns += (patterns.empty() ? "" : " ") + std::string(f.patterns);
+        if (!patterns.empty())
+            patterns += ' ';
+        patterns += f.patterns;
     }
     std::vector<std::string> filters{std::string(kOpenTogether) + " (" + patterns + ")"};
     filters.insert(filters.end(), own.begin(), own.end());

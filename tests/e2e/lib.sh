@@ -80,13 +80,22 @@ e2e_start_x() {
   read -r -t "$E2E_WAIT" n <"$fifo" || true
   [ -n "$n" ] || fail "Xvfb did not report a display within ${E2E_WAIT}s: $(tail -n 3 "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$n"
-  openbox >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_wait "openbox to manage display $DISPLAY" e2e_has_window_manager
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
   # The editor's remembered settings live here, never in the user's own.
   export XDG_CONFIG_HOME="$E2E_TMP/config"
+  # openbox keeps its state in a cache of its own, so that two tests starting at once never
+  # share its files.
+  XDG_CACHE_HOME="$E2E_TMP/cache" openbox >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  # A window manager's first start on a busy machine (font caches, both processors taken
+  # by a parallel test) may take longer than one ordinary wait.
+  local deadline=$((SECONDS + 3 * E2E_WAIT))
+  until e2e_has_window_manager; do
+    [ $SECONDS -lt $deadline ] ||
+      fail "openbox did not manage display $DISPLAY within $((3 * E2E_WAIT))s: $(tail -n 5 "$E2E_TMP/openbox.log")"
+    sleep 0.1
+  done
 }
 
 e2e_has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
