@@ -22,7 +22,11 @@ constexpr int kMaxScale = 16;
 
 std::string quoted(const std::string& path)
 {
-    return "'" + printable(path) + "'";
+    // Appended step by step: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string q = "'";
+    q += printable(path);
+    q += '\'';
+    return q;
 }
 
 Rgb parseColour(const std::string& text)
