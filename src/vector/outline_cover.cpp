@@ -22,6 +22,46 @@ bool beyond(const QRectF& box, const QPointF& p, double tolerance)
            p.y() > box.bottom() + tolerance;
 }
 
+bool beyond(const Cover::Run& run, const QPointF& p, double tolerance)
+{
+    return p.x() < run.left - tolerance || p.x() > run.right + tolerance || p.y() < run.top - tolerance ||
+           p.y() > run.bottom + tolerance;
+}
+
+// The box of the edge from a to b, as the tests of one edge take it.
+QRectF edgeBox(const QPointF& a, const QPointF& b)
+{
+    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+// Whether p lies inside the polygon by the even-odd rule, counted as
+// QPolygonF::containsPoint counts (a horizontal line through p, crossings at or left of
+// it, edges level within qFuzzyCompare left out): the same answer to the last bit, with
+// the runs of edges that lie wholly above or below p skipped.
+bool containsOddEven(const QPolygonF& polygon, const std::vector<Cover::Run>& runs, const QPointF& p)
+{
+    const qsizetype n = polygon.size();
+    const double y = p.y();
+    int crossings = 0;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        if (y < runs[r].top || y > runs[r].bottom)
+            continue;
+        const qsizetype first = static_cast<qsizetype>(r) * Cover::kRunEdges;
+        const qsizetype last = std::min(n, first + Cover::kRunEdges);
+        for (qsizetype m = first; m < last; ++m) {
+            QPointF a = polygon[m], b = polygon[(m + 1) % n];
+            if (qFuzzyCompare(a.y(), b.y()))
+                continue;
+            if (b.y() < a.y())
+                std::swap(a, b);
+            if (y >= a.y() && y < b.y() && a.x() + ((b.x() - a.x()) / (b.y() - a.y())) * (y - a.y()) <= p.x())
+                ++crossings;
+        }
+    }
+    return crossings % 2 != 0;
+}
+
 // Where a point lies for the cover: on one of its edges within the tolerance, inside or out.
 Place where(const Cover& cover, const QPointF& p, double tolerance)
 {
@@ -32,19 +72,47 @@ Place where(const Cover& cover, const QPointF& p, double tolerance)
         if (beyond(cover.boxes[static_cast<size_t>(k)], p, tolerance))
             continue;
         const QPolygonF& polygon = cover.polygons[k];
-        inside ^= polygon.containsPoint(p, Qt::OddEvenFill);
-        for (qsizetype i = 0; i < polygon.size(); ++i) {
-            const QPointF& a = polygon[i];
-            const QPointF& b = polygon[(i + 1) % polygon.size()];
-            if (beyond(QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                              QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
-                       p, tolerance))
+        const std::vector<Cover::Run>& runs = cover.runs[static_cast<size_t>(k)];
+        inside ^= containsOddEven(polygon, runs, p);
+        const qsizetype n = polygon.size();
+        for (size_t r = 0; r < runs.size(); ++r) {
+            if (beyond(runs[r], p, tolerance))
                 continue;
-            if (segmentDistance(p, a, b) <= tolerance)
-                return Place::Edge;
+            const qsizetype first = static_cast<qsizetype>(r) * Cover::kRunEdges;
+            for (qsizetype i = first; i < std::min(n, first + Cover::kRunEdges); ++i) {
+                const QPointF& a = polygon[i];
+                const QPointF& b = polygon[(i + 1) % n];
+                if (beyond(edgeBox(a, b), p, tolerance))
+                    continue;
+                if (segmentDistance(p, a, b) <= tolerance)
+                    return Place::Edge;
+            }
         }
     }
     return inside ? Place::Inside : Place::Outside;
+}
+
+// The runs of the polygon's edges.
+std::vector<Cover::Run> runsOf(const QPolygonF& polygon)
+{
+    std::vector<Cover::Run> runs;
+    const qsizetype n = polygon.size();
+    for (qsizetype first = 0; first < n; first += Cover::kRunEdges) {
+        Cover::Run run{polygon[first].x(), polygon[first].y(), polygon[first].x(), polygon[first].y()};
+        for (qsizetype m = first; m < std::min(n, first + Cover::kRunEdges); ++m) {
+            const QPointF& a = polygon[m];
+            const QPointF& b = polygon[(m + 1) % n];
+            // The exact ends, and the box's sides as QRectF works them out (its right is
+            // left + width, which may round past the larger end).
+            const QRectF box = edgeBox(a, b);
+            run.left = std::min({run.left, a.x(), b.x(), box.left()});
+            run.right = std::max({run.right, a.x(), b.x(), box.right()});
+            run.top = std::min({run.top, a.y(), b.y(), box.top()});
+            run.bottom = std::max({run.bottom, a.y(), b.y(), box.bottom()});
+        }
+        runs.push_back(run);
+    }
+    return runs;
 }
 
 double lengthOf(const Stroke& s)
@@ -77,6 +145,7 @@ Cover coverOf(const Strokes& edges, const std::vector<QColor>& colours)
         const QRectF box = polygon.boundingRect();
         cover.box = cover.box.united(box);
         cover.boxes.push_back(box);
+        cover.runs.push_back(runsOf(polygon));
         cover.polygons << polygon;
     }
     return cover;
@@ -174,14 +243,21 @@ void cutWhere(Strokes& strokes, const std::vector<const Cover*>& near, double sh
                     if (!overlap(piece, c->boxes[static_cast<size_t>(k)]))
                         continue;
                     const QPolygonF& e = c->polygons[k];
-                    for (qsizetype m = 0; m < e.size(); ++m) {
-                        const QPointF& c0 = e[m];
-                        const QPointF& c1 = e[(m + 1) % e.size()];
-                        if (std::max(c0.x(), c1.x()) < piece.left() || std::min(c0.x(), c1.x()) > piece.right() ||
-                            std::max(c0.y(), c1.y()) < piece.top() || std::min(c0.y(), c1.y()) > piece.bottom())
+                    const std::vector<Cover::Run>& runs = c->runs[static_cast<size_t>(k)];
+                    for (size_t r = 0; r < runs.size(); ++r) {
+                        if (runs[r].right < piece.left() || runs[r].left > piece.right() ||
+                            runs[r].bottom < piece.top() || runs[r].top > piece.bottom())
                             continue;
-                        if (double t = 0; crossing(a, b, c0, c1, t))
-                            at.push_back(t);
+                        const qsizetype first = static_cast<qsizetype>(r) * Cover::kRunEdges;
+                        for (qsizetype m = first; m < std::min(e.size(), first + Cover::kRunEdges); ++m) {
+                            const QPointF& c0 = e[m];
+                            const QPointF& c1 = e[(m + 1) % e.size()];
+                            if (std::max(c0.x(), c1.x()) < piece.left() || std::min(c0.x(), c1.x()) > piece.right() ||
+                                std::max(c0.y(), c1.y()) < piece.top() || std::min(c0.y(), c1.y()) > piece.bottom())
+                                continue;
+                            if (double t = 0; crossing(a, b, c0, c1, t))
+                                at.push_back(t);
+                        }
                     }
                 }
             std::sort(at.begin(), at.end());

@@ -19,10 +19,22 @@ inline constexpr double kLeastContrast = 0.15;
 // The area an opaque shape covers: the closed outlines of its visible edges, taken by the
 // even-odd rule (they never cross), with their bounds and the colours it is painted in.
 struct Cover {
+    // The bounds of a run of a polygon's edges, taken wide enough to hold each edge's box as
+    // every test of an edge works it out.
+    struct Run {
+        double left, top, right, bottom;
+    };
+
     QList<QPolygonF> polygons;
     std::vector<QRectF> boxes;  // of each polygon: most lines pass far from most of them
+    // Of each polygon, its edges kRunEdges at a time (edge m from corner m to the next): the
+    // edges of a contour follow each other, so a point or a line piece lies far from most
+    // runs of a large shape, and a test of its edges skips them.
+    std::vector<std::vector<Run>> runs;
     QRectF box;
     std::vector<QColor> colours;
+
+    static constexpr qsizetype kRunEdges = 16;
 };
 
 // The cover of a shape whose visible edges are these closed strokes.

@@ -3,6 +3,7 @@
 // a drawing that fills the picture.
 #include "vector/stroke_budget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -23,6 +24,8 @@ double triangleArea(const StrokePoint& a, const StrokePoint& b, const StrokePoin
 // The vertices waiting to go, least area first and the lower index among equals, each at
 // most once: an entry moves when its area changes, so the queue stays as small as the
 // drawing (a queue of every area ever given is several times larger, and slow to walk).
+// A heap of four children to a node: half as deep as a binary one, and a node's children
+// share a cache line or two, which is what a heap of a large drawing waits for.
 class VertexQueue {
 public:
     using Entry = std::pair<double, size_t>;
@@ -62,7 +65,7 @@ public:
         if (i == m_heap.size())
             return;
         m_heap[i] = last;
-        if (i > 0 && last < m_heap[(i - 1) / 2])
+        if (i > 0 && last < m_heap[parent(i)])
             up(i);
         else
             down(i);
@@ -70,6 +73,9 @@ public:
 
 private:
     static constexpr size_t kAbsent = std::numeric_limits<size_t>::max();
+    static constexpr size_t kArity = 4;
+
+    static size_t parent(size_t i) { return (i - 1) / kArity; }
 
     void place(size_t i, const Entry& e)
     {
@@ -79,9 +85,9 @@ private:
     void up(size_t i)
     {
         const Entry e = m_heap[i];
-        while (i > 0 && e < m_heap[(i - 1) / 2]) {
-            place(i, m_heap[(i - 1) / 2]);
-            i = (i - 1) / 2;
+        while (i > 0 && e < m_heap[parent(i)]) {
+            place(i, m_heap[parent(i)]);
+            i = parent(i);
         }
         place(i, e);
     }
@@ -89,9 +95,11 @@ private:
     {
         const Entry e = m_heap[i];
         const size_t n = m_heap.size();
-        for (size_t c = 2 * i + 1; c < n; c = 2 * i + 1) {
-            if (c + 1 < n && m_heap[c + 1] < m_heap[c])
-                ++c;
+        for (size_t first = kArity * i + 1; first < n; first = kArity * i + 1) {
+            size_t c = first;
+            for (size_t j = first + 1; j < std::min(n, first + kArity); ++j)
+                if (m_heap[j] < m_heap[c])
+                    c = j;
             if (!(m_heap[c] < e))
                 break;
             place(i, m_heap[c]);
@@ -116,9 +124,14 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
         size_t stroke = 0;
         double area = 0;
     };
+    size_t total = 0;
+    for (const Stroke& s : strokes)
+        total += s.points.size();
     std::vector<Vertex> v;
+    v.reserve(total);
     std::vector<size_t> alive(strokes.size());
     std::vector<bool> endOfLine;
+    endOfLine.reserve(total);
     for (size_t i = 0; i < strokes.size(); ++i) {
         const size_t base = v.size(), n = strokes[i].points.size();
         alive[i] = n;
