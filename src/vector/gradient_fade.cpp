@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vector/segment_geometry.h"
+
 namespace orved {
 
 namespace {
@@ -73,12 +75,7 @@ void cutFaded(Strokes& strokes, const Fade& fade, double least, double step)
             cut.push_back(s);
             continue;
         }
-        std::vector<QPointF> points;
-        points.reserve(s.points.size() + 1);
-        for (const StrokePoint& p : s.points)
-            points.emplace_back(p.x, p.y);
-        if (s.closed && !points.empty())
-            points.push_back(points.front());
+        std::vector<QPointF> points = segmentEnds(s);
         const size_t first = cut.size();
         bool faded = true;  // the last part was left out: the next seen starts a stroke
         bool whole = true;

@@ -205,12 +205,7 @@ void cutWhere(Strokes& strokes, const std::vector<const Cover*>& near, double sh
 {
     Strokes cut;
     for (const Stroke& s : strokes) {
-        std::vector<QPointF> points;
-        points.reserve(s.points.size() + 1);
-        for (const StrokePoint& p : s.points)
-            points.emplace_back(p.x, p.y);
-        if (s.closed && !points.empty())
-            points.push_back(points.front());
+        std::vector<QPointF> points = segmentEnds(s);
         if (points.size() == 1)
             points.push_back(points.front());  // a lone dot: judged where it stands
         const size_t first = cut.size();

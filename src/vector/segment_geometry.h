@@ -1,9 +1,13 @@
-// Distances and crossings of straight segments, shared by the clip and the cover of outlines.
+// Distances and crossings of straight segments, shared by the clip, the cover and the fade
+// of outlines.
 #pragma once
 
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "path/stroke_picture.h"
 
 namespace orved {
 
@@ -28,6 +32,18 @@ inline bool crossing(const QPointF& a, const QPointF& b, const QPointF& c, const
     t = (q.x() * s.y() - q.y() * s.x()) / denominator;
     const double u = (q.x() * r.y() - q.y() * r.x()) / denominator;
     return t > 0 && t < 1 && u >= 0 && u <= 1;
+}
+
+// The ends of the stroke's segments in order: a closed stroke's start once more at its end.
+inline std::vector<QPointF> segmentEnds(const Stroke& s)
+{
+    std::vector<QPointF> points;
+    points.reserve(s.points.size() + 1);
+    for (const StrokePoint& p : s.points)
+        points.emplace_back(p.x, p.y);
+    if (s.closed && !points.empty())
+        points.push_back(points.front());
+    return points;
 }
 
 }  // namespace orved

@@ -7,20 +7,12 @@
 #include "drawing_checks.h"
 #include "vector/drawing_picture.h"
 #include "vector/drawing_reply.h"
+#include "vector/segment_geometry.h"
 
 using namespace orved;
 using namespace orved::testing;
 
 namespace {
-
-double segmentDistance(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF d = b - a;
-    const double len2 = QPointF::dotProduct(d, d);
-    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0.0;
-    const QPointF q = a + t * d - p;
-    return std::hypot(q.x(), q.y());
-}
 
 // The points of one picture that lie farther than a unit from the other's closed path.
 QList<int> pointsOffLoop(const Made& a, const Made& b)
@@ -37,6 +29,28 @@ QList<int> pointsOffLoop(const Made& a, const Made& b)
             off << i + 1;
     }
     return off;
+}
+
+QString pointList(const QList<int>& points)
+{
+    QStringList names;
+    for (const int p : points)
+        names << QString::number(p);
+    return names.join(QLatin1Char(' '));
+}
+
+// Why a picture is not the expected one: another scale of the fit, points farther than a
+// unit from the expected path, or a part of that path no point comes near; empty when it
+// is the expected one.
+QString unlike(const Made& got, const Made& expected)
+{
+    if (got.fit.scale != expected.fit.scale)
+        return QStringLiteral("scale %1, expected %2").arg(got.fit.scale).arg(expected.fit.scale);
+    if (const QList<int> off = pointsOffLoop(got, expected); !off.isEmpty())
+        return QStringLiteral("points off the expected path: ") + pointList(off);
+    if (const QList<int> off = pointsOffLoop(expected, got); !off.isEmpty())
+        return QStringLiteral("expected points with no line near them: ") + pointList(off);
+    return {};
 }
 
 // The picture's points with no edge of the shape (a pixel whose neighbour differs in
@@ -129,9 +143,8 @@ void TestSvgSeen::unseenAddsNothing()
     const Made alone = make(svgDocument(kSquare));
     const Made with = make(svgDocument(extra + kSquare));
     QCOMPARE(with.problem, DrawingProblem::None);
-    QCOMPARE(with.fit.scale, alone.fit.scale);
-    QVERIFY2(pointsOffLoop(with, alone).isEmpty(), "a point off the square");
-    QVERIFY2(pointsOffLoop(alone, with).isEmpty(), "the square's outline not drawn");
+    const QString why = unlike(with, alone);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestSvgSeen::clipsCut_data()
@@ -191,10 +204,9 @@ void TestSvgSeen::clipsCut()
     const Made cut = make(svgDocument(clipped));
     const Made expected = make(svgDocument(drawn));
     QCOMPARE(cut.problem, DrawingProblem::None);
-    QCOMPARE(cut.fit.scale, expected.fit.scale);
     QCOMPARE(cut.fit.dx, expected.fit.dx);
-    QVERIFY2(pointsOffLoop(cut, expected).isEmpty(), "a point off the part that shows");
-    QVERIFY2(pointsOffLoop(expected, cut).isEmpty(), "an edge of the part that shows not drawn");
+    const QString why = unlike(cut, expected);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestSvgSeen::fillRuleKept_data()
@@ -351,9 +363,8 @@ void TestSvgSeen::hiddenUnderneath()
     const Made m = make(svgDocument(layered));
     const Made expected = make(svgDocument(drawn));
     QCOMPARE(m.problem, DrawingProblem::None);
-    QCOMPARE(m.fit.scale, expected.fit.scale);
-    QVERIFY2(pointsOffLoop(m, expected).isEmpty(), "a point on a hidden line");
-    QVERIFY2(pointsOffLoop(expected, m).isEmpty(), "a line that shows not drawn");
+    const QString why = unlike(m, expected);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestSvgSeen::seenThrough_data()
@@ -460,9 +471,8 @@ void TestSvgSeen::pageOfOtherProportions()
     const Made m = make(document);
     const Made e = make(expected);
     QCOMPARE(m.problem, DrawingProblem::None);
-    QCOMPARE(m.fit.scale, e.fit.scale);
-    QVERIFY2(pointsOffLoop(m, e).isEmpty(), "a point off what the page shows");
-    QVERIFY2(pointsOffLoop(e, m).isEmpty(), "an edge the page shows not drawn");
+    const QString why = unlike(m, e);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 QTEST_MAIN(TestSvgSeen)
