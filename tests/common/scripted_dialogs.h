@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 
+#include "common/answer_queue.h"
 #include "shell/dialogs.h"
 #include "vector/drawing_picture.h"
 
@@ -49,25 +50,25 @@ public:
     std::optional<QString> openPicFile(QWidget*) override
     {
         ++openPicShown;
-        return take(openPicAnswers);
+        return takeAnswer(openPicAnswers);
     }
     std::optional<QString> savePicFile(QWidget*, const QString& initialName) override
     {
         ++savePicShown;
         saveInitialNames << initialName;
-        return take(savePicAnswers);
+        return takeAnswer(savePicAnswers);
     }
     std::optional<QString> openTracingPicture(QWidget*) override
     {
         ++tracingShown;
-        return take(tracingAnswers);
+        return takeAnswer(tracingAnswers);
     }
-    std::optional<QString> openIldaFile(QWidget*) override { return take(ildaAnswers); }
+    std::optional<QString> openIldaFile(QWidget*) override { return takeAnswer(ildaAnswers); }
     std::optional<IldaFrameAnswer> chooseIldaFrame(QWidget*, const IldaFrameQuestion& q) override
     {
         frameCountsAsked << q.frameCount;
         proposedFrames << q.proposed;
-        const std::optional<IldaFrameAnswer> answer = take(frameAnswers);
+        const std::optional<IldaFrameAnswer> answer = takeAnswer(frameAnswers);
         for (int frame = 1; frame <= q.frameCount; ++frame)
             previews << q.preview(frame, answer && answer->keepOrder);
         return answer;
@@ -75,17 +76,17 @@ public:
     std::optional<ExportAnswer> exportPicFile(QWidget*, const QStringList& filters) override
     {
         exportFilters << filters;
-        return take(exportAnswers);
+        return takeAnswer(exportAnswers);
     }
     std::optional<QString> openSvgFile(QWidget*) override
     {
         ++svgShown;
-        return take(svgAnswers);
+        return takeAnswer(svgAnswers);
     }
     std::optional<MarginAnswer> chooseSvgMargin(QWidget*, const Strokes& drawing, int margin) override
     {
         marginsProposed << margin;
-        const std::optional<int> answer = take(marginAnswers);
+        const std::optional<int> answer = takeAnswer(marginAnswers);
         MarginAnswer made;
         if (!answer || strokesToDrawingPicture(drawing, *answer, made.picture) != DrawingProblem::None)
             return std::nullopt;
@@ -98,41 +99,24 @@ public:
         if (!hasFont)
             proposed.font = QFont();
         textsProposed << proposed;
-        return take(textAnswers);
+        return takeAnswer(textAnswers);
     }
     bool askYesNo(QWidget*, const QString& text) override
     {
         questions << text;
-        if (yesNoAnswers.empty())
-            return false;
-        const bool a = yesNoAnswers.front();
-        yesNoAnswers.pop_front();
-        return a;
+        return takeAnswer(yesNoAnswers).value_or(false);
     }
     std::optional<bool> askYesNoCancel(QWidget* parent, const QString& text) override
     {
         if (yesNoCancelAnswers.empty())
             return askYesNo(parent, text);
         questions << text;
-        const std::optional<bool> a = yesNoCancelAnswers.front();
-        yesNoCancelAnswers.pop_front();
-        return a;
+        return takeAnswer(yesNoCancelAnswers);
     }
     void showError(QWidget*, const QString& text) override { errors << text; }
     void showInformation(QWidget*, const QString& title, const QString& text) override
     {
         informations << title + QStringLiteral(": ") + text;
-    }
-
-private:
-    template <typename T>
-    static std::optional<T> take(std::deque<std::optional<T>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        const std::optional<T> answer = q.front();
-        q.pop_front();
-        return answer;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "common/answer_queue.h"
 #include "files/file_ui.h"
 #include "files/picture_import.h"
 #include "vector/drawing_commands.h"
@@ -27,21 +28,24 @@ public:
     QStringList questions;
     QStringList errors;
 
-    std::optional<std::string> openPicFile() override { return take(openPicAnswers); }
+    std::optional<std::string> openPicFile() override { return takeAnswer(openPicAnswers); }
     std::optional<std::string> savePicFile(const std::string&) override { return std::nullopt; }
     std::optional<bool> askYesNoCancel(const std::string& text) override
     {
         questions << QString::fromStdString(text);
         return std::nullopt;
     }
-    std::optional<std::string> openIldaFile() override { return take(fileAnswers); }
+    std::optional<std::string> openIldaFile() override { return takeAnswer(fileAnswers); }
     std::optional<IldaFrameAnswer> chooseIldaFrame(const IldaFile& file, int proposed) override
     {
         frameCountsAsked << file.frameCount();
         proposedFrames << proposed;
-        return take(frameAnswers);
+        return takeAnswer(frameAnswers);
     }
-    std::optional<ExportTarget> exportPicFile(const std::vector<std::string>&) override { return take(exportAnswers); }
+    std::optional<ExportTarget> exportPicFile(const std::vector<std::string>&) override
+    {
+        return takeAnswer(exportAnswers);
+    }
     // The drawing commands are tested on the window (tests/vector); never asked here.
     std::optional<std::string> openSvgFile() override { return std::nullopt; }
     std::optional<DrawingStrokes> decodeSvg(const std::string&) override { return std::nullopt; }
@@ -50,32 +54,12 @@ public:
     bool askYesNo(const std::string& text) override
     {
         questions << QString::fromStdString(text);
-        return take(yesNoAnswers).value_or(false);
+        return takeAnswer(yesNoAnswers).value_or(false);
     }
     void showError(const std::string& text) override { errors << QString::fromStdString(text); }
     void showInformation(const std::string& title, const std::string& text) override
     {
         informations << QString::fromStdString(title + ": " + text);
-    }
-
-private:
-    template <typename T>
-    static std::optional<T> take(std::deque<T>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        T a = q.front();
-        q.pop_front();
-        return a;
-    }
-    template <typename T>
-    static std::optional<T> take(std::deque<std::optional<T>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        const std::optional<T> a = q.front();
-        q.pop_front();
-        return a;
     }
 };
 
