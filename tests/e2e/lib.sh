@@ -68,17 +68,35 @@ e2e_wait() {
   done
 }
 
-# Starts Xvfb on a display number that the server itself chooses (no race between
-# parallel tests), and openbox on it; exports DISPLAY. The screen is E2E_SCREEN, by
-# default 1280x1024x24.
+# Starts Xvfb and openbox on it; exports DISPLAY. The screen is E2E_SCREEN, by default
+# 1280x1024x24.
+# The display number is drawn at random from 100..899, not the lowest free one: a server of
+# a test that has just ended may still be shutting down on a low number, and when it
+# removes its socket after a new server took that number over, nobody can reach the new one
+# ("Failed to open the display"). A number some other server holds makes ours exit at once,
+# and another is drawn.
 e2e_start_x() {
-  local fifo="$E2E_TMP/displayfd" n=""
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
-  # The server writes its display number once it accepts connections.
-  read -r -t "$E2E_WAIT" n <"$fifo" || true
-  [ -n "$n" ] || fail "Xvfb did not report a display within ${E2E_WAIT}s: $(tail -n 3 "$E2E_TMP/xvfb.log")"
+  local n="" pid="" tries deadline
+  for tries in 1 2 3 4 5 6 7 8 9 10; do
+    n=$((100 + RANDOM % 800))
+    if [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+      pid=$!
+      deadline=$((SECONDS + E2E_WAIT))
+      while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+        # Ours only while our server lives: with the number taken, a client would reach
+        # the other test's server.
+        if env DISPLAY=":$n" timeout 5 xprop -root >/dev/null 2>&1 && kill -0 "$pid" 2>/dev/null; then
+          E2E_PIDS+=("$pid")
+          break 2
+        fi
+        sleep 0.1
+      done
+      kill "$pid" 2>/dev/null || true
+    fi
+    n=""
+  done
+  [ -n "$n" ] || fail "no Xvfb could be started in ten tries: $(tail -n 3 "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$n"
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
@@ -87,11 +105,13 @@ e2e_start_x() {
   # openbox keeps its state in a cache of its own, so that two tests starting at once never
   # share its files.
   XDG_CACHE_HOME="$E2E_TMP/cache" openbox >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
+  pid=$!
+  E2E_PIDS+=("$pid")
   # A window manager's first start on a busy machine (font caches, both processors taken
   # by a parallel test) may take longer than one ordinary wait.
-  local deadline=$((SECONDS + 3 * E2E_WAIT))
+  deadline=$((SECONDS + 3 * E2E_WAIT))
   until e2e_has_window_manager; do
+    kill -0 "$pid" 2>/dev/null || fail "openbox stopped on display $DISPLAY: $(tail -n 5 "$E2E_TMP/openbox.log")"
     [ $SECONDS -lt $deadline ] ||
       fail "openbox did not manage display $DISPLAY within $((3 * E2E_WAIT))s: $(tail -n 5 "$E2E_TMP/openbox.log")"
     sleep 0.1
