@@ -68,35 +68,22 @@ e2e_wait() {
   done
 }
 
-# Starts Xvfb and openbox on it; exports DISPLAY. The screen is E2E_SCREEN, by default
-# 1280x1024x24.
-# The display number is drawn at random from 100..899, not the lowest free one: a server of
-# a test that has just ended may still be shutting down on a low number, and when it
-# removes its socket after a new server took that number over, nobody can reach the new one
-# ("Failed to open the display"). A number some other server holds makes ours exit at once,
-# and another is drawn.
+# Starts Xvfb on a display number that the server itself chooses (no race between
+# parallel tests), and openbox on it; exports DISPLAY. The screen is E2E_SCREEN, by
+# default 1280x1024x24.
+# -noreset: by default an X server starts over whenever its last client leaves, and for
+# that moment it takes no connection. The wait for openbox below asks the server as a
+# client of its own; when it left before openbox had connected, openbox met a server
+# starting over and stopped ("Failed to open the display").
 e2e_start_x() {
-  local n="" pid="" tries deadline
-  for tries in 1 2 3 4 5 6 7 8 9 10; do
-    n=$((100 + RANDOM % 800))
-    if [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-      pid=$!
-      deadline=$((SECONDS + E2E_WAIT))
-      while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
-        # Ours only while our server lives: with the number taken, a client would reach
-        # the other test's server.
-        if env DISPLAY=":$n" timeout 5 xprop -root >/dev/null 2>&1 && kill -0 "$pid" 2>/dev/null; then
-          E2E_PIDS+=("$pid")
-          break 2
-        fi
-        sleep 0.1
-      done
-      kill "$pid" 2>/dev/null || true
-    fi
-    n=""
-  done
-  [ -n "$n" ] || fail "no Xvfb could be started in ten tries: $(tail -n 3 "$E2E_TMP/xvfb.log")"
+  local fifo="$E2E_TMP/displayfd" n="" pid deadline
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" \
+    >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  # The server writes its display number once it accepts connections.
+  read -r -t "$E2E_WAIT" n <"$fifo" || true
+  [ -n "$n" ] || fail "Xvfb did not report a display within ${E2E_WAIT}s: $(tail -n 3 "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$n"
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
