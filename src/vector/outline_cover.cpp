@@ -13,7 +13,6 @@ namespace {
 
 enum class Place { Outside, Inside, Edge };
 
-// Where a point lies for the cover: on one of its edges within the tolerance, inside or out.
 // A point farther than the tolerance from a box along either axis is farther than that from
 // everything in it, and outside it: the boxes skip the exact tests without changing them.
 bool beyond(const QRectF& box, const QPointF& p, double tolerance)
@@ -35,30 +34,42 @@ QRectF edgeBox(const QPointF& a, const QPointF& b)
                   QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
+// Calls visit(a, b) on the polygon's edges in order, leaving out the runs that far(run) says
+// are out of reach; true as soon as visit is.
+template <typename Far, typename Visit>
+bool anyEdge(const QPolygonF& polygon, const std::vector<Cover::Run>& runs, Far far, Visit visit)
+{
+    const qsizetype n = polygon.size();
+    for (size_t r = 0; r < runs.size(); ++r) {
+        if (far(runs[r]))
+            continue;
+        const qsizetype first = static_cast<qsizetype>(r) * Cover::kRunEdges;
+        for (qsizetype m = first; m < std::min(n, first + Cover::kRunEdges); ++m)
+            if (visit(polygon[m], polygon[(m + 1) % n]))
+                return true;
+    }
+    return false;
+}
+
 // Whether p lies inside the polygon by the even-odd rule, counted as
 // QPolygonF::containsPoint counts (a horizontal line through p, crossings at or left of
 // it, edges level within qFuzzyCompare left out): the same answer to the last bit, with
 // the runs of edges that lie wholly above or below p skipped.
 bool containsOddEven(const QPolygonF& polygon, const std::vector<Cover::Run>& runs, const QPointF& p)
 {
-    const qsizetype n = polygon.size();
     const double y = p.y();
     int crossings = 0;
-    for (size_t r = 0; r < runs.size(); ++r) {
-        if (y < runs[r].top || y > runs[r].bottom)
-            continue;
-        const qsizetype first = static_cast<qsizetype>(r) * Cover::kRunEdges;
-        const qsizetype last = std::min(n, first + Cover::kRunEdges);
-        for (qsizetype m = first; m < last; ++m) {
-            QPointF a = polygon[m], b = polygon[(m + 1) % n];
+    anyEdge(
+        polygon, runs, [y](const Cover::Run& run) { return y < run.top || y > run.bottom; },
+        [&](QPointF a, QPointF b) {
             if (qFuzzyCompare(a.y(), b.y()))
-                continue;
+                return false;
             if (b.y() < a.y())
                 std::swap(a, b);
             if (y >= a.y() && y < b.y() && a.x() + ((b.x() - a.x()) / (b.y() - a.y())) * (y - a.y()) <= p.x())
                 ++crossings;
-        }
-    }
+            return false;
+        });
     return crossings % 2 != 0;
 }
 
@@ -74,20 +85,13 @@ Place where(const Cover& cover, const QPointF& p, double tolerance)
         const QPolygonF& polygon = cover.polygons[k];
         const std::vector<Cover::Run>& runs = cover.runs[static_cast<size_t>(k)];
         inside ^= containsOddEven(polygon, runs, p);
-        const qsizetype n = polygon.size();
-        for (size_t r = 0; r < runs.size(); ++r) {
-            if (beyond(runs[r], p, tolerance))
-                continue;
-            const qsizetype first = static_cast<qsizetype>(r) * Cover::kRunEdges;
-            for (qsizetype i = first; i < std::min(n, first + Cover::kRunEdges); ++i) {
-                const QPointF& a = polygon[i];
-                const QPointF& b = polygon[(i + 1) % n];
-                if (beyond(edgeBox(a, b), p, tolerance))
-                    continue;
-                if (segmentDistance(p, a, b) <= tolerance)
-                    return Place::Edge;
-            }
-        }
+        const bool onEdge = anyEdge(
+            polygon, runs, [&](const Cover::Run& run) { return beyond(run, p, tolerance); },
+            [&](const QPointF& a, const QPointF& b) {
+                return !beyond(edgeBox(a, b), p, tolerance) && segmentDistance(p, a, b) <= tolerance;
+            });
+        if (onEdge)
+            return Place::Edge;
     }
     return inside ? Place::Inside : Place::Outside;
 }
@@ -230,30 +234,25 @@ void cutWhere(Strokes& strokes, const std::vector<const Cover*>& near, double sh
             std::vector<double> at{0.0, 1.0};
             // Edges whose box lies apart from the piece's (with a hair of room for rounding)
             // cannot cross it.
-            const QRectF piece = QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                                        QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
-                                     .adjusted(-kHair, -kHair, kHair, kHair);
+            const QRectF piece = edgeBox(a, b).adjusted(-kHair, -kHair, kHair, kHair);
             for (const Cover* c : near)
                 for (qsizetype k = 0; k < c->polygons.size(); ++k) {
                     if (!overlap(piece, c->boxes[static_cast<size_t>(k)]))
                         continue;
-                    const QPolygonF& e = c->polygons[k];
-                    const std::vector<Cover::Run>& runs = c->runs[static_cast<size_t>(k)];
-                    for (size_t r = 0; r < runs.size(); ++r) {
-                        if (runs[r].right < piece.left() || runs[r].left > piece.right() ||
-                            runs[r].bottom < piece.top() || runs[r].top > piece.bottom())
-                            continue;
-                        const qsizetype first = static_cast<qsizetype>(r) * Cover::kRunEdges;
-                        for (qsizetype m = first; m < std::min(e.size(), first + Cover::kRunEdges); ++m) {
-                            const QPointF& c0 = e[m];
-                            const QPointF& c1 = e[(m + 1) % e.size()];
+                    anyEdge(
+                        c->polygons[k], c->runs[static_cast<size_t>(k)],
+                        [&](const Cover::Run& run) {
+                            return run.right < piece.left() || run.left > piece.right() || run.bottom < piece.top() ||
+                                   run.top > piece.bottom();
+                        },
+                        [&](const QPointF& c0, const QPointF& c1) {
                             if (std::max(c0.x(), c1.x()) < piece.left() || std::min(c0.x(), c1.x()) > piece.right() ||
                                 std::max(c0.y(), c1.y()) < piece.top() || std::min(c0.y(), c1.y()) > piece.bottom())
-                                continue;
+                                return false;
                             if (double t = 0; crossing(a, b, c0, c1, t))
                                 at.push_back(t);
-                        }
-                    }
+                            return false;
+                        });
                 }
             std::sort(at.begin(), at.end());
             for (size_t m = 1; m < at.size(); ++m)

@@ -122,7 +122,6 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
         size_t prev = 0;
         size_t next = 0;
         size_t stroke = 0;
-        double area = 0;
     };
     size_t total = 0;
     for (const Stroke& s : strokes)
@@ -159,14 +158,11 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
         const size_t k = firstOf[stroke];
         const StrokePoint& a = *point[k];
         const StrokePoint& b = *point[v[k].next];
-        v[k].area = std::max(std::hypot(b.x - a.x, b.y - a.y) * lineWidth, least);
-        queue.set(k, v[k].area);
+        queue.set(k, std::max(std::hypot(b.x - a.x, b.y - a.y) * lineWidth, least));
     };
     for (size_t k = 0; k < v.size(); ++k)
-        if (!endOfLine[k]) {
-            v[k].area = areaOf(k);
-            queue.set(k, v[k].area);
-        }
+        if (!endOfLine[k])
+            queue.set(k, areaOf(k));
     for (size_t i = 0; i < strokes.size(); ++i)
         if (!strokes[i].closed && alive[i] > 0 && alive[i] <= 2)
             enterLine(i, 0);
@@ -210,10 +206,8 @@ std::vector<int64_t> removalOrder(const Strokes& strokes, double lineWidth)
         // A neighbour's area never falls below what was already taken away next to it, so
         // that the order follows how much of the shape each removal changes.
         for (const size_t n : {x.prev, x.next})
-            if (!endOfLine[n] && rank[n] == kNeverRemoved) {
-                v[n].area = std::max(areaOf(n), area);
-                queue.set(n, v[n].area);
-            }
+            if (!endOfLine[n] && rank[n] == kNeverRemoved)
+                queue.set(n, std::max(areaOf(n), area));
     }
     return rank;
 }
