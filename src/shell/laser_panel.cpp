@@ -89,7 +89,7 @@ LaserPanel::LaserPanel(const EditorState& state, QSettings* store, QWidget* pare
     dacList->setRootIsDecorated(false);
     dacList->setMinimumHeight(90);
     addressEdit = new QLineEdit;
-    addressEdit->setPlaceholderText(QStringLiteral("адрес контроллера, например 192.168.1.50"));
+    addressEdit->setPlaceholderText(QStringLiteral("адрес контроллера, например 192.0.2.10"));
     connectButton = new QPushButton(QStringLiteral("Подключить"));
     armButton = new QPushButton;
     armButton->setMinimumHeight(48);
